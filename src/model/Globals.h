@@ -1,0 +1,78 @@
+#pragma once
+// Program-wide state that is not a figure of the company: texts of the data
+// files, saving bookkeeping, currency and tax in force, flags, and the small
+// shared operations on them.
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <QImage>
+#include <QString>
+#include <QtGlobal>
+
+#include "model/OfficeServices.h"
+#include "model/StaffDialogClass.h"
+
+namespace Globals {
+
+// Settings in force.
+inline qint64 ccurrency = 0;      // 0 "$", 1 "£", 2 "€", 3 currencysymbol
+inline QString currencysymbol;
+inline float gstrate = 0.0f;      // sales tax in percent
+inline qint64 kPricePoint = 0;    // base price of one computer
+inline QString PageSetup;         // remembered page set-up, "" for none
+
+// Texts of the data files.
+inline std::vector<QString> PartName;
+inline std::vector<QString> PartDesc;
+inline std::vector<QImage> PartPict;
+inline std::vector<QString> NewsHeadlines;
+inline std::vector<QString> NewsStories;
+inline std::vector<QString> WorksheetTitle;
+inline std::vector<QString> WorksheetText;
+inline std::vector<std::shared_ptr<StaffDialogClass>> StaffDialogs;
+inline std::shared_ptr<StaffDialogClass> MarketingAdvice;
+
+// Bookkeeping of the running game and of saving.
+inline bool gsavegame = false;       // unsaved changes
+inline QString savefile;             // path of the current game's file, "" for none
+inline QString savedir;              // folder of the last saved or opened game
+inline bool saveas = false;          // the next save asks for a file name
+inline qint64 gamenum = 0;           // new games started in this run
+inline qint64 begincheck = 0;        // 1 once the first new game passed the question
+inline bool AlreadyDoneSaveCheck = false;
+inline qint64 ppcumulativeweeklytotal = 0;  // computers ordered this week
+
+// Flags and scores.
+inline qint64 worksheet = 0;
+inline qint64 finalrating = 0;
+inline QString TopTenName;
+inline qint64 intitialinstruction = 0;
+inline qint64 IntitialSecretaryInstruction = 0;
+inline bool mdown = false;
+
+// The symbol of a currency code: "$", "£", "€", the player's own symbol for
+// 3, and "" for any other code.
+QString CurrencySymbolFor(qint64 code);
+// The symbol of the currency in force.
+QString CurrencySymbol();
+
+// The office window, created on first use by the accessor the windows install.
+OfficeServices& GetOfficeWindow();
+// Shows the office window and brings the menu items up to date.
+void SetOfficeWindow();
+// Installed by the program at start-up (and by tests).
+void InstallOfficeWindow(std::function<OfficeServices*()> accessor);
+void InstallMenuUpdate(std::function<void()> update);
+
+// A modal note box with one "OK" button. The third text is not shown.
+void MessageOK(const QString& message, const QString& explanation, const QString& third = QString());
+
+// This week's remark of staff member n (0 personnel, 1 production, 2 accounts).
+QString GetStaffDialog(qint64 n);
+
+// Puts every property back to its launch value (for tests).
+void ResetToLaunchValues();
+
+}  // namespace Globals

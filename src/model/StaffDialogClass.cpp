@@ -1,0 +1,16 @@
+#include "model/StaffDialogClass.h"
+
+#include "model/GameState.h"
+#include "model/Globals.h"
+
+QString StaffDialogClass::GetAdviceDialog() {
+  const QString symbol = Globals::CurrencySymbol();
+  if (CurrentDialog < 0 || CurrentDialog >= static_cast<qint64>(Dialogs.size()))
+    return QStringLiteral("I believe that's all the advice I can give you for now.");
+  const QString text = checkedAt(Dialogs, CurrentDialog);
+  ++CurrentDialog;
+  GameState::CurrentMiscCosts += 50;
+  GameState::UpdateLog(QStringLiteral("Solicited independent marketing advice for a cost of ") + symbol +
+                       QStringLiteral("50"));
+  return text;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// An ordered list of texts that a character hands out: the weekly remarks of
+// the three senior staff and the paid advice of the marketing analyst.
+
+#include <vector>
+
+#include <QString>
+#include <QtGlobal>
+
+class StaffDialogClass {
+ public:
+  virtual ~StaffDialogClass() = default;
+
+  std::vector<QString> Dialogs;  // the texts in file order
+  qint64 CurrentDialog = 0;      // index of the next text to hand out
+
+  // The next piece of advice at a charge of 50 (booked as this week's other
+  // costs, with a log entry), or the closing sentence once the list is used up.
+  virtual QString GetAdviceDialog();
+};

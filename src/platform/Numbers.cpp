@@ -1,0 +1,163 @@
+#include "platform/Numbers.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <string>
+
+namespace platform {
+
+namespace {
+
+double clampRead(double v) {
+  if (std::isnan(v)) return 0.0;
+  if (v > kNumberLimit) return kNumberLimit;
+  if (v < -kNumberLimit) return -kNumberLimit;
+  return v;
+}
+
+// Scans the leading number of text into plain ASCII ("-12.5e3") and converts it.
+double scanNumber(const QString& text, QChar decimal, QChar group) {
+  std::string out;
+  qsizetype i = 0;
+  const qsizetype n = text.size();
+  while (i < n && (text[i] == u' ' || text[i] == u'\t')) ++i;
+  if (i < n && (text[i] == u'+' || text[i] == u'-')) {
+    if (text[i] == u'-') out += '-';
+    ++i;
+  }
+  bool digits = false;
+  while (i < n) {
+    const QChar c = text[i];
+    if (c >= u'0' && c <= u'9') {
+      out += char(c.unicode());
+      digits = true;
+      ++i;
+    } else if (!group.isNull() && c == group && digits && i + 1 < n && text[i + 1].isDigit()) {
+      ++i;
+    } else {
+      break;
+    }
+  }
+  if (i < n && text[i] == decimal) {
+    ++i;
+    out += '.';
+    while (i < n && text[i] >= u'0' && text[i] <= u'9') {
+      out += char(text[i].unicode());
+      digits = true;
+      ++i;
+    }
+  }
+  if (!digits) return 0.0;
+  if (i < n && (text[i] == u'e' || text[i] == u'E')) {
+    qsizetype j = i + 1;
+    std::string exp = "e";
+    if (j < n && (text[j] == u'+' || text[j] == u'-')) {
+      exp += char(text[j].unicode());
+      ++j;
+    }
+    bool expDigits = false;
+    while (j < n && text[j] >= u'0' && text[j] <= u'9') {
+      // Long exponents only make the value overflow to infinity, which is clamped.
+      if (exp.size() < 8) exp += char(text[j].unicode());
+      expDigits = true;
+      ++j;
+    }
+    if (expDigits) out += exp;
+  }
+  return std::strtod(out.c_str(), nullptr);
+}
+
+}  // namespace
+
+double readNumber(const QString& text) { return clampRead(scanNumber(text, u'.', QChar())); }
+
+double readLocaleNumber(const QString& text, const QLocale& locale) {
+  const QString dp = locale.decimalPoint();
+  const QString gs = locale.groupSeparator();
+  const QChar decimal = dp.size() == 1 ? dp[0] : QChar(u'.');
+  QChar group = gs.size() == 1 ? gs[0] : QChar();
+  if (group == decimal) group = QChar();
+  return clampRead(scanNumber(text, decimal, group));
+}
+
+qint64 truncToInteger(double value) {
+  if (std::isnan(value)) return 0;
+  // 2^63 is exactly representable; everything below it converts safely.
+  constexpr double limit = 9223372036854775808.0;
+  if (value >= limit) return std::numeric_limits<qint64>::max();
+  if (value <= -limit) return std::numeric_limits<qint64>::min();
+  return static_cast<qint64>(value);
+}
+
+qint64 readInteger(const QString& text) { return truncToInteger(readNumber(text)); }
+
+QString integerText(qint64 value) { return QString::number(value); }
+
+QString formatNumber(double value, const QString& picture, const QLocale& locale) {
+  // Split the picture into prefix, digit field and suffix.
+  qsizetype first = -1, last = -1;
+  for (qsizetype i = 0; i < picture.size(); ++i) {
+    const QChar c = picture[i];
+    if (c == u'#' || c == u'0') {
+      if (first < 0) first = i;
+      last = i;
+    }
+  }
+  if (first < 0) return picture;
+  QString prefix = picture.left(first);
+  QString field = picture.mid(first, last - first + 1);
+  QString suffix = picture.mid(last + 1);
+  const bool percent = prefix.contains(u'%') || suffix.contains(u'%');
+  const qsizetype dot = field.indexOf(u'.');
+  const QString intPart = dot < 0 ? field : field.left(dot);
+  const QString fracPart = dot < 0 ? QString() : field.mid(dot + 1);
+  const bool grouping = intPart.contains(u',');
+  const int minInt = int(intPart.count(u'0'));
+  const int maxFrac = int(fracPart.count(u'0') + fracPart.count(u'#'));
+  const int minFrac = int(fracPart.count(u'0'));
+
+  double v = percent ? value * 100.0 : value;
+  if (!std::isfinite(v)) {
+    if (std::isnan(v)) v = 0.0;
+    else v = v > 0 ? std::numeric_limits<double>::max() : -std::numeric_limits<double>::max();
+  }
+  const bool negative = v < 0;
+  double a = std::fabs(v);
+  const double scale = std::pow(10.0, maxFrac);
+  double scaled = std::round(a * scale);  // halves away from zero
+  double whole = std::floor(scaled / scale);
+  double frac = scaled - whole * scale;
+
+  // Whole digits (exact for magnitudes the game uses; huge values still print).
+  QString digits;
+  if (whole >= 1.0) {
+    if (whole < 9.0e18) digits = QString::number(static_cast<qint64>(whole));
+    else digits = QString::number(whole, 'f', 0);
+  }
+  while (digits.size() < minInt) digits.prepend(u'0');
+  if (grouping && digits.size() > 3) {
+    const QString sep = locale.groupSeparator();
+    QString grouped;
+    const qsizetype len = digits.size();
+    for (qsizetype i = 0; i < len; ++i) {
+      grouped += digits[i];
+      const qsizetype left = len - 1 - i;
+      if (left > 0 && left % 3 == 0) grouped += sep;
+    }
+    digits = grouped;
+  }
+  QString fraction;
+  if (maxFrac > 0) {
+    fraction = QString::number(static_cast<qint64>(frac)).rightJustified(maxFrac, u'0');
+    while (fraction.size() > minFrac && fraction.endsWith(u'0')) fraction.chop(1);
+  }
+  QString out = prefix + digits;
+  if (!fraction.isEmpty()) out += locale.decimalPoint() + fraction;
+  out += suffix;
+  const bool anyDigit = whole >= 1.0 || frac > 0;
+  if (negative && anyDigit) out.prepend(u'-');
+  return out;
+}
+
+}  // namespace platform

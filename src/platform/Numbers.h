@@ -1,0 +1,40 @@
+#pragma once
+// Checked numbers: every number typed by a player or read from a file goes
+// through readNumber, and every real-to-whole conversion through truncToInteger.
+
+#include <QLocale>
+#include <QString>
+#include <QtGlobal>
+
+namespace platform {
+
+// Largest magnitude a read number may have; larger ones are clamped to it.
+inline constexpr double kNumberLimit = 1e12;
+
+// The leading number of a text: optional blanks, sign, digits, decimal point,
+// exponent. Anything that does not start with a number reads 0; NaN reads 0;
+// the result is clamped to +-1e12. The decimal mark is ".".
+double readNumber(const QString& text);
+
+// As readNumber, with the decimal mark and group separator of a locale
+// (group separators inside the digits are skipped).
+double readLocaleNumber(const QString& text, const QLocale& locale);
+
+// Truncation toward zero that never overflows: NaN gives 0, values beyond the
+// 64-bit range give its ends.
+qint64 truncToInteger(double value);
+
+// Whole number read from text: truncToInteger(readNumber(text)).
+qint64 readInteger(const QString& text);
+
+// Decimal text of a whole number ("-12", "0").
+QString integerText(qint64 value);
+
+// Number shown by a picture such as "###,###,##0", "$#,##0.00", "#%" or "-#,##0":
+// literal text around the digit field; "0" forces a digit, "#" shows one only
+// when needed (so 0 under "#" shows nothing); "," asks for grouping with the
+// locale's separator; "." starts the fraction; "%" multiplies by 100. Halves are
+// rounded away from zero. A negative value gets "-" in front of everything.
+QString formatNumber(double value, const QString& picture, const QLocale& locale = QLocale());
+
+}  // namespace platform

@@ -1,0 +1,56 @@
+#include "platform/widgets/ModalRunner.h"
+
+#include <QDialog>
+#include <QEvent>
+#include <QEventLoop>
+#include <QPointer>
+
+namespace platform {
+
+namespace {
+
+// Ends a local event loop when the watched window is hidden or destroyed.
+class CloseWatcher final : public QObject {
+ public:
+  CloseWatcher(QWidget* w, QEventLoop* loop) : loop_(loop) { w->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Hide || e->type() == QEvent::Close) loop_->quit();
+    return false;
+  }
+
+ private:
+  QEventLoop* loop_;
+};
+
+class RealRunner final : public ModalRunner {
+ public:
+  int runModal(QWidget* window) override {
+    if (!window) return 0;
+    if (auto* dialog = qobject_cast<QDialog*>(window)) return dialog->exec();
+    QPointer<QWidget> guard(window);
+    QEventLoop loop;
+    CloseWatcher watcher(window, &loop);
+    QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
+    window->setWindowModality(Qt::ApplicationModal);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    if (window->isVisible()) loop.exec(QEventLoop::DialogExec);
+    if (guard) {
+      guard->removeEventFilter(&watcher);
+      guard->setWindowModality(Qt::NonModal);
+    }
+    return 0;
+  }
+};
+
+RealRunner real;
+ModalRunner* installed = nullptr;
+
+}  // namespace
+
+ModalRunner& modalRunner() { return installed ? *installed : real; }
+void setModalRunner(ModalRunner* runner) { installed = runner; }
+int runModal(QWidget* window) { return modalRunner().runModal(window); }
+
+}  // namespace platform

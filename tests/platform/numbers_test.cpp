@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "platform/Numbers.h"
+
+using namespace platform;
+
+TEST(ReadNumber, TakesTheLeadingNumberOnly) {
+  struct Case { const char* text; double value; };
+  const Case cases[] = {
+      {"12", 12},        {"  12abc", 12},     {"-7.5", -7.5},     {"+3", 3},
+      {"abc", 0},        {"", 0},             {".5", 0.5},        {"1e3", 1000},
+      {"1e", 1},         {"2.5e-1x", 0.25},   {"1,000", 1},       {"nan", 0},
+      {"inf", 0},        {"-", 0},            {"12.", 12},        {"0x1F", 0},
+      {"99999999999999999999", 1e12},        {"-9e99", -1e12},   {"1e999999999", 1e12},
+  };
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(readNumber(QString::fromUtf8(c.text)), c.value) << c.text;
+}
+
+TEST(ReadNumber, LocaleFormUsesTheLocalesMarks) {
+  const QLocale de(QLocale::German, QLocale::Germany);
+  EXPECT_DOUBLE_EQ(readLocaleNumber(QStringLiteral("1.234,5"), de), 1234.5);
+  EXPECT_DOUBLE_EQ(readLocaleNumber(QStringLiteral("399,9"), de), 399.9);
+  const QLocale us(QLocale::English, QLocale::UnitedStates);
+  EXPECT_DOUBLE_EQ(readLocaleNumber(QStringLiteral("2,401.5"), us), 2401.5);
+  EXPECT_DOUBLE_EQ(readLocaleNumber(QStringLiteral("9e99"), us), 1e12);
+}
+
+TEST(TruncToInteger, NeverOverflows) {
+  EXPECT_EQ(truncToInteger(2.9), 2);
+  EXPECT_EQ(truncToInteger(-2.9), -2);
+  EXPECT_EQ(truncToInteger(std::nan("")), 0);
+  EXPECT_EQ(truncToInteger(HUGE_VAL), std::numeric_limits<qint64>::max());
+  EXPECT_EQ(truncToInteger(-HUGE_VAL), std::numeric_limits<qint64>::min());
+  EXPECT_EQ(truncToInteger(1e300), std::numeric_limits<qint64>::max());
+  EXPECT_EQ(readInteger(QStringLiteral("99999999999999999999")), 1000000000000);
+}
+
+TEST(FormatNumber, Pictures) {
+  const QLocale us(QLocale::English, QLocale::UnitedStates);
+  struct Case { double value; const char* picture; const char* text; };
+  const Case cases[] = {
+      {20000, "###,###,##0", "20,000"},  {0, "###,###,##0", "0"},
+      {1234567, "###,###,##0", "1,234,567"}, {-5000, "###,###,##0", "-5,000"},
+      {2401, "$#,##0.00", "$2,401.00"},  {399.9, "$#,##0.00", "$399.90"},
+      {0.2, "#%", "20%"},                {0.0, "#%", "%"},
+      {0.125, "#%", "13%"},              {0.005, "0.00", "0.01"},
+      {12, "#", "12"},                   {0, "#", ""},
+      {2.5, "0", "3"},                   {-2.5, "0", "-3"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(formatNumber(c.value, QString::fromUtf8(c.picture), us), QString::fromUtf8(c.text)) << c.picture;
+}

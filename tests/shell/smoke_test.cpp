@@ -1,0 +1,28 @@
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <csignal>
+
+// Starts the real program offscreen with a private home, lets it come up and
+// stops it by its process id.
+TEST(Smoke, ProgramStartsAndRunsUntilStopped) {
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  QProcess program;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("HOME"), home.path());
+  env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("share")));
+  env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  program.setProcessEnvironment(env);
+  program.setProcessChannelMode(QProcess::MergedChannels);
+  program.start(QStringLiteral(MARLET_PROGRAM), {});
+  ASSERT_TRUE(program.waitForStarted(10000));
+  QThread::msleep(2500);
+  EXPECT_EQ(program.state(), QProcess::Running) << program.readAll().toStdString();
+  ASSERT_EQ(::kill(static_cast<pid_t>(program.processId()), SIGTERM), 0);
+  EXPECT_TRUE(program.waitForFinished(10000));
+}

@@ -1,0 +1,69 @@
+#include "support/Fakes.h"
+
+#include <QDialog>
+
+#include "model/Globals.h"
+
+namespace testing_support {
+
+platform::Choice FakePrompts::show(const platform::Message& m) {
+  shown.push_back(m);
+  if (onShow) onShow(m);
+  if (answers.empty()) return platform::Choice::Action;
+  const platform::Choice c = answers.front();
+  answers.pop_front();
+  return c;
+}
+
+QStringList FakePrompts::messages() const {
+  QStringList out;
+  for (const auto& m : shown) out << m.message;
+  return out;
+}
+
+namespace {
+QString nextFile(std::deque<QString>& files) {
+  if (files.empty()) return {};
+  QString f = files.front();
+  files.pop_front();
+  return f;
+}
+}  // namespace
+
+QString FakePrompts::openFile(const QString& caption, const QString& folder, const QString& filter) {
+  dialogs.push_back({QStringLiteral("open"), caption, folder, filter});
+  return nextFile(files);
+}
+
+QString FakePrompts::saveFile(const QString& caption, const QString& suggestedPath, const QString& filter) {
+  dialogs.push_back({QStringLiteral("save"), caption, suggestedPath, filter});
+  return nextFile(files);
+}
+
+QString FakePrompts::chooseFolder(const QString& caption, const QString& folder) {
+  dialogs.push_back({QStringLiteral("folder"), caption, folder, QString()});
+  return nextFile(files);
+}
+
+int FakeModalRunner::runModal(QWidget* window) {
+  if (!window) return 0;
+  titles << window->windowTitle();
+  window->show();
+  std::function<void(QWidget*)> step = always;
+  if (!script.empty()) {
+    step = script.front();
+    script.pop_front();
+  }
+  if (step) step(window);
+  if (window->isVisible()) window->close();
+  if (auto* d = qobject_cast<QDialog*>(window)) return d->result();
+  return 0;
+}
+
+FakeOffice::FakeOffice() {
+  Globals::InstallOfficeWindow([this]() -> OfficeServices* { return this; });
+}
+
+FakeOffice::~FakeOffice() { Globals::InstallOfficeWindow(nullptr); }
+
+}  // namespace testing_support

@@ -1,0 +1,70 @@
+#pragma once
+// Test doubles for the desktop services: they record what the program shows
+// and answer as the test scripted.
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include <QStringList>
+#include <QWidget>
+
+#include "model/OfficeServices.h"
+#include "platform/Prompts.h"
+#include "platform/widgets/ModalRunner.h"
+
+namespace testing_support {
+
+// Records every box and dialog. Answers come from queues; when a queue is
+// empty a box answers Action and a dialog is cancelled.
+class FakePrompts final : public platform::Prompts {
+ public:
+  FakePrompts() { platform::setPrompts(this); }
+  ~FakePrompts() override { platform::setPrompts(nullptr); }
+
+  platform::Choice show(const platform::Message& m) override;
+  QString openFile(const QString& caption, const QString& folder, const QString& filter) override;
+  QString saveFile(const QString& caption, const QString& suggestedPath, const QString& filter) override;
+  QString chooseFolder(const QString& caption, const QString& folder) override;
+
+  std::vector<platform::Message> shown;  // every box, in order
+  QStringList messages() const;          // their main texts
+  std::deque<platform::Choice> answers;  // scripted box answers
+  std::deque<QString> files;             // scripted dialog answers ("" cancels)
+  struct Dialog { QString kind, caption, start, filter; };
+  std::vector<Dialog> dialogs;           // every file dialog, in order
+  std::function<void(const platform::Message&)> onShow;  // runs before answering
+};
+
+// Records the windows shown modally. The scripted action drives the window
+// (clicks, keys); afterwards the runner closes it if it is still open.
+class FakeModalRunner final : public platform::ModalRunner {
+ public:
+  FakeModalRunner() { platform::setModalRunner(this); }
+  ~FakeModalRunner() override { platform::setModalRunner(nullptr); }
+  int runModal(QWidget* window) override;
+
+  QStringList titles;                              // window titles, in order
+  std::deque<std::function<void(QWidget*)>> script;  // one step per modal window
+  std::function<void(QWidget*)> always;            // used when the script is empty
+};
+
+// A stand-in office window for model tests.
+class FakeOffice final : public OfficeServices {
+ public:
+  FakeOffice();
+  ~FakeOffice() override;
+  void Show() override { ++shows; }
+  void Refresh() override { ++refreshes; }
+  QString Title() const override { return title; }
+  void SetTitle(const QString& t) override { title = t; }
+  qint64 Left() const override { return left; }
+  qint64 Width() const override { return width; }
+  void RefreshNewBtn() override { ++newBtnRefreshes; }
+
+  int shows = 0, refreshes = 0, newBtnRefreshes = 0;
+  QString title = QStringLiteral("Marlet - Untitled1");
+  qint64 left = 0, width = 1024;
+};
+
+}  // namespace testing_support
