@@ -53,3 +53,12 @@ TEST(FormatNumber, Pictures) {
   for (const auto& c : cases)
     EXPECT_EQ(formatNumber(c.value, QString::fromUtf8(c.picture), us), QString::fromUtf8(c.text)) << c.picture;
 }
+
+#include "platform/TimerPeriod.h"
+
+TEST(TimerPeriod, ClampedToOneMillisecondAndOneMinute) {
+  struct Case { qint64 speed, factor; int period; };
+  const Case cases[] = {{0, 4, 1}, {-5, 4, 1}, {1000000000000, 4, 60000}, {2, 4, 8},
+                        {200, 1, 200}, {200, 4, 800}, {15000, 4, 60000}, {INT64_MAX, 4, 60000}};
+  for (const auto& c : cases) EXPECT_EQ(platform::timerPeriod(c.speed, c.factor), c.period) << c.speed;
+}
