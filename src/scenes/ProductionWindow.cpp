@@ -1,0 +1,306 @@
+#include "scenes/ProductionWindow.h"
+
+#include <cmath>
+#include <limits>
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include "model/GameState.h"
+#include "model/Globals.h"
+#include "model/Preferences.h"
+#include "model/Resources.h"
+#include "platform/Guard.h"
+#include "platform/Numbers.h"
+#include "platform/TimerPeriod.h"
+
+QPointer<ProductionWindow> ProductionWindow::s_instance;
+
+namespace {
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 480;
+constexpr int kBufferHeight = 400;  // the floor; the strip below holds the counters
+
+// Figures of the company are 64-bit; a damaged saved game must not make them wrap.
+qint64 saturatingAdd(qint64 a, qint64 b) {
+  qint64 r = 0;
+  if (!__builtin_add_overflow(a, b, &r)) return r;
+  return b > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+}
+
+qint64 saturatingMul(qint64 a, qint64 b) {
+  qint64 r = 0;
+  if (!__builtin_mul_overflow(a, b, &r)) return r;
+  return (a < 0) == (b < 0) ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+}
+
+qint64 saturatingSub(qint64 a, qint64 b) {
+  qint64 r = 0;
+  if (!__builtin_sub_overflow(a, b, &r)) return r;
+  return b < 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+}
+
+// A sound still playing from the computer before is left to finish: at the
+// fastest speeds the computers come quicker than the sounds end.
+void playUnlessPlaying(const std::shared_ptr<platform::Sound>& sound) {
+  if (sound && !sound->IsPlaying()) sound->Play();
+}
+
+struct Place {
+  int left, top, width, height;
+};
+
+template <class W>
+W* place(W* widget, const char* name, Place p) {
+  widget->setObjectName(QString::fromLatin1(name));
+  widget->setGeometry(p.left, p.top, p.width, p.height);
+  return widget;
+}
+
+QFrame* whiteBox(QWidget* parent) {
+  auto* box = new QFrame(parent);
+  box->setFrameShape(QFrame::Box);
+  box->setFrameShadow(QFrame::Plain);
+  box->setLineWidth(1);
+  QPalette pal = box->palette();
+  pal.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xFF));
+  pal.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x00));
+  box->setPalette(pal);
+  box->setAutoFillBackground(true);
+  return box;
+}
+
+QLabel* caption(QWidget* parent, const QString& text, Qt::Alignment align, bool bold) {
+  auto* label = new QLabel(text, parent);
+  label->setAlignment(align | Qt::AlignVCenter);
+  label->setTextInteractionFlags(Qt::NoTextInteraction);
+  label->setWordWrap(false);
+  QPalette pal = label->palette();
+  pal.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x00));
+  label->setPalette(pal);
+  QFont font = label->font();
+  font.setBold(bold);
+  label->setFont(font);
+  return label;
+}
+
+QWidget* canvas(QWidget* parent) {
+  auto* c = new QWidget(parent);
+  c->setFocusPolicy(Qt::NoFocus);
+  c->setAttribute(Qt::WA_TransparentForMouseEvents);
+  return c;
+}
+
+}  // namespace
+
+ProductionWindow* ProductionWindow::instance(QWidget* parent) {
+  if (s_instance.isNull()) s_instance = new ProductionWindow(parent);
+  return s_instance.data();
+}
+
+ProductionWindow* ProductionWindow::existing() { return s_instance.data(); }
+
+QColor ProductionWindow::BackgroundColour() { return QColor(0x6B, 0xC6, 0xEF); }
+
+ProductionWindow::ProductionWindow(QWidget* parent) : QDialog(parent) {
+  Layout();
+  CreateControls();
+}
+
+ProductionWindow::~ProductionWindow() = default;
+
+void ProductionWindow::Layout() {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QStringLiteral("Computer Production Centre"));
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setModal(true);
+  setFixedSize(kWidth, kHeight);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, BackgroundColour());
+  setPalette(pal);
+  setAutoFillBackground(false);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    move(area.center().x() - kWidth / 2, area.center().y() - kHeight / 2);
+  }
+}
+
+void ProductionWindow::CreateControls() {
+  const Qt::Alignment centre = Qt::AlignHCenter, right = Qt::AlignRight;
+  m_Rectangle1 = place(whiteBox(this), "Rectangle1", {448, 431, 45, 22});
+  m_ProductionFailurePctStaticText =
+      place(caption(this, QStringLiteral("0"), centre, false), "ProductionFailurePctStaticText", {448, 432, 45, 20});
+  m_Rectangle2 = place(whiteBox(this), "Rectangle2", {80, 432, 45, 22});
+  m_UnitsPassedStaticText =
+      place(caption(this, QStringLiteral("0"), centre, false), "UnitsPassedStaticText", {86, 433, 32, 20});
+  m_Rectangle3 = place(whiteBox(this), "Rectangle3", {225, 431, 45, 22});
+  m_UnitsFailedStaticText =
+      place(caption(this, QStringLiteral("0"), centre, false), "UnitsFailedStaticText", {231, 432, 32, 20});
+  m_AnimationTimer = new QTimer(this);
+  m_AnimationTimer->setObjectName(QStringLiteral("AnimationTimer"));
+  m_AnimationTimer->setInterval(1000);
+  m_AnimationTimer->setSingleShot(false);
+  m_StaticText1 = place(caption(this, QStringLiteral("Failed:"), right, true), "StaticText1", {159, 433, 60, 20});
+  m_StaticText2 = place(caption(this, QStringLiteral("Passed:"), right, true), "StaticText2", {16, 433, 60, 20});
+  m_StaticText4 =
+      place(caption(this, QStringLiteral("Production Failure:"), right, true), "StaticText4", {314, 433, 130, 20});
+  m_Canvas1 = place(canvas(this), "Canvas1", {130, 428, 32, 32});
+  m_Canvas2 = place(canvas(this), "Canvas2", {272, 425, 36, 36});
+  m_ContinueBtn = place(new QPushButton(QStringLiteral("Continue"), this), "ContinueBtn", {520, 432, 100, 20});
+  m_ContinueBtn->setDefault(true);
+  m_ContinueBtn->setAutoDefault(true);
+  m_ContinueBtn->setEnabled(true);
+  m_ContinueBtn->setFocus();
+
+  connect(m_AnimationTimer, &QTimer::timeout, this, [this] { AnimationTimer_Action(); });
+  connect(m_ContinueBtn, &QPushButton::clicked, this, [this] { platform::guard([this] { ContinueBtn_Action(); }); });
+}
+
+void ProductionWindow::StartProduction(qint64 units) {
+  if (units < 0) units = 0;
+  GameState::CalculateStaffCapability();
+  CalculateStaffEfficiency(units);
+  CalculateProductionSuccess(units, GameState::CurrentEfficiency, GameState::CurrentMorale);
+  GameState::CurrentStock = saturatingAdd(GameState::CurrentStock, m_RunPassed);
+  UpdatePartsInventory(saturatingAdd(m_RunPassed, m_RunFailed));
+
+  CalculateIcons(units);
+  Buffer = QImage(kWidth, kBufferHeight, QImage::Format_RGB16);
+  {
+    QPainter p(&Buffer);
+    SceneIcons::DrawBackdrop(p, Resources::ProductionPict(), BackgroundColour(), kWidth, kHeight);
+  }
+  m_AnimationTimer->setInterval(platform::timerPeriod(Preferences::ProductionSpeed, 4));
+  m_AnimationTimer->start();
+}
+
+void ProductionWindow::CalculateStaffEfficiency(qint64 units) {
+  double efficiency = 1.0;
+  if (units > 0) efficiency = double(GameState::CurrentStaffCapability) / double(units);
+  if (efficiency > 1.0) efficiency = 1.0;
+  GameState::CurrentEfficiency = efficiency;
+}
+
+void ProductionWindow::CalculateProductionSuccess(qint64 units, double efficiency, double morale) {
+  // The run takes staff morale as it is meant to be, from 0 to 1, even when a
+  // negative capital has driven the figure below zero.
+  if (std::isnan(morale) || morale < 0.0) morale = 0.0;
+  if (morale > 1.0) morale = 1.0;
+  if (std::isnan(efficiency)) efficiency = 0.0;
+  ProductionPercentage = (efficiency + morale) / 2.0;
+
+  qint64 passed = platform::truncToInteger(double(units) * ProductionPercentage);
+  if (passed < 0) passed = 0;
+  if (passed > units) passed = units;
+  m_RunPassed = passed;
+  m_RunFailed = units - passed;
+
+  // The week keeps every run's computers; this window keeps its own.
+  qint64& weekPassed = GameState::ProductionPassed[GameState::CurrentWeek];
+  qint64& weekFailed = GameState::ProductionFailed[GameState::CurrentWeek];
+  weekPassed = saturatingAdd(weekPassed, m_RunPassed);
+  weekFailed = saturatingAdd(weekFailed, m_RunFailed);
+}
+
+void ProductionWindow::UpdatePartsInventory(qint64 units) {
+  for (qint64 i = 0; i <= GameState::PartsInventory.lastIndex(); ++i)
+    GameState::PartsInventory[i] =
+        saturatingSub(GameState::PartsInventory[i], saturatingMul(units, GameState::RequiredParts[i]));
+}
+
+void ProductionWindow::CalculateIcons(qint64 units) {
+  SceneIcons::AppendGridIcons(Icons, units, 34, 8);
+}
+
+void ProductionWindow::UpdateDisplay() {
+  m_UnitsPassedStaticText->setText(platform::integerText(PassedUnits));
+  m_UnitsFailedStaticText->setText(platform::integerText(FailedUnits));
+  const qint64 counted = saturatingAdd(PassedUnits, FailedUnits);
+  const double share = counted > 0 ? double(FailedUnits) / double(counted) : 0.0;
+  m_ProductionFailurePctStaticText->setText(platform::formatNumber(share, QStringLiteral("#%")));
+}
+
+void ProductionWindow::AnimationTimer_Action() {
+  platform::guard([this] {
+    if (CurrentIcon < 0 || CurrentIcon >= qint64(Icons.size())) {
+      PassedUnits = m_RunPassed;
+      FailedUnits = m_RunFailed;
+      UpdateDisplay();
+      m_AnimationTimer->stop();
+      Globals::GetOfficeWindow().Refresh();
+    } else if (PassedUnits < m_RunPassed) {
+      ++PassedUnits;
+      checkedAt(Icons, CurrentIcon).Passed = true;
+      UpdateDisplay();
+      DrawIcons();
+      ++CurrentIcon;
+    } else if (FailedUnits < m_RunFailed) {
+      ++FailedUnits;
+      checkedAt(Icons, CurrentIcon).Passed = false;
+      UpdateDisplay();
+      DrawIcons();
+      ++CurrentIcon;
+    } else {
+      m_AnimationTimer->stop();
+      Globals::GetOfficeWindow().Refresh();
+    }
+  });
+}
+
+void ProductionWindow::DrawIcons() {
+  const IconClass& icon = checkedAt(Icons, CurrentIcon);
+  const QImage passedPict = Resources::ProductionPassedPict();
+  const QImage failPict = Resources::ProductionFailPict();
+  if (!Buffer.isNull()) {
+    QPainter p(&Buffer);
+    SceneIcons::WipePatch(p, Resources::ProductionPict(), Resources::SalesIcon0Pict(), icon.X, icon.Y,
+                          BackgroundColour());
+    // The wipe cut into the computer one layer down, at the same bay: draw it again.
+    if (CurrentIcon >= SceneIcons::kLayerPlaces) {
+      const IconClass& below = checkedAt(Icons, CurrentIcon - SceneIcons::kLayerPlaces);
+      SceneIcons::DrawPicture(p, below.Passed ? passedPict : failPict, below.X, below.Y);
+    }
+    SceneIcons::DrawPicture(p, icon.Passed ? passedPict : failPict, icon.X, icon.Y);
+  }
+  if (Preferences::ProductionSpeed > 1)
+    playUnlessPlaying(icon.Passed ? Preferences::PassedSound : Preferences::FailedSound);
+  update();
+}
+
+void ProductionWindow::ContinueBtn_Action() {
+  EndRun();
+  accept();
+}
+
+void ProductionWindow::EndRun() {
+  if (m_Ended) return;
+  m_Ended = true;
+  m_AnimationTimer->stop();
+  platform::guard([] {
+    GameState::CalculateProductionPotential();
+    Globals::GetOfficeWindow().Refresh();
+  });
+}
+
+void ProductionWindow::done(int result) {
+  // Escape, the close box and the window manager all end here: the office
+  // must still learn what this run used up.
+  EndRun();
+  QDialog::done(result);
+}
+
+void ProductionWindow::paintEvent(QPaintEvent*) {
+  platform::guard([this] { Event_Paint(); });
+}
+
+void ProductionWindow::Event_Paint() {
+  QPainter p(this);
+  SceneIcons::DrawBackdrop(p, Resources::ProductionPict(), BackgroundColour(), width(), height());
+  if (!Buffer.isNull()) p.drawImage(QPoint(0, 0), Buffer);
+}
