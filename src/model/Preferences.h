@@ -10,6 +10,8 @@
 #include "model/CheckedArray.h"
 #include "platform/Sound.h"
 
+class QTextStream;
+
 namespace Preferences {
 
 inline qint64 OfficeWindowSize = 0;
@@ -27,6 +29,32 @@ inline std::shared_ptr<platform::Sound> FailedSound;
 inline std::shared_ptr<platform::Sound> PassedSound;
 inline std::shared_ptr<platform::Sound> PackSound;
 inline std::shared_ptr<platform::Sound> GameOverSound;
+
+// The file is "Marlet Preferences" in the user's application-data folder:
+// 36 lines, one value a line.
+inline constexpr int kPreferenceLines = 36;
+
+// Path of the preference file (it need not exist). Throws platform::NilObject
+// when the desktop gives no application-data folder.
+QString GetPreferenceFolder();
+// At start-up: reads the file, or applies the defaults and writes them when
+// there is none. A file that exists but cannot be read leaves the defaults in
+// memory and the file untouched.
+void InitPreferences();
+// The defaults of a first start (voice names and currency symbol untouched).
+void PreferenceDefaults();
+// Reads the 36 lines (missing lines read as empty) and then applies them.
+void LoadPreferences(QTextStream& in);
+// Writes the 36 lines; line breaks inside a text become blanks.
+void SavePreferences(QTextStream& out);
+// Writes the whole file safely (a complete new file or the old one intact);
+// on failure shows "Problems writing Preferences." and returns false.
+bool WritePreferenceFile();
+// Rewrites the file from the values in memory (after the top-ten table changed).
+// Writes and shows nothing when there is no application-data folder.
+void UpdatePreferences();
+// Puts the three sounds into the four sound properties (start-up).
+void LoadAllSounds();
 
 }  // namespace Preferences
 

@@ -1,0 +1,45 @@
+#pragma once
+// The text content that ships beside the program: parts catalogue, newspaper,
+// staff remarks, marketing advice and worksheets. Every data file is a run of
+// records: a fixed number of head lines, body lines, and a line that is
+// exactly "*". Lines are never trimmed.
+
+#include <vector>
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+namespace Globals {
+
+struct StarRecord {
+  QStringList Head;  // the head lines, as read
+  QStringList Body;  // the body lines, without the closing "*" line
+};
+
+// The lines of a file's text. LF and CR LF end a line; a lone CR stays in
+// its line. A byte-order mark at the start is dropped.
+QStringList SplitDataLines(const QString& content);
+
+// The records of a file's lines, each with headLines head lines. A record
+// that the end of the file cuts off before its "*" line is dropped, so the
+// lists filled from one record always pair by position.
+std::vector<StarRecord> ReadStarRecords(const QStringList& lines, int headLines);
+
+// A record's text: every body line followed by "\n"; with keepTerminator the
+// "*" line is added the same way; with substituteCurrency every "$" becomes
+// the symbol of the currency in force (codes 0 to 3 only); last, the first
+// "*" of the text is removed.
+QString StarRecordText(const StarRecord& record, bool keepTerminator, bool substituteCurrency);
+
+// The loaders. Each shows "<file> file missing." or "<file> file corrupted."
+// when its file is not there or cannot be opened, and then leaves its lists
+// as they were.
+void LoadPartDatabase();                  // "Parts_Info.txt": PartPict, PartName, PartDesc
+void LoadPicture(const QString& name);    // a part's JPEG; an empty picture when it fails
+void LoadHeadlines();                     // "Newspaper.txt": NewsHeadlines, NewsStories
+void LoadStaffDialog(qint64 n);           // "staffdialog_<n>.txt" into StaffDialogs[n]
+void LoadMarketingAdvice();               // "MarketingAdvice.txt" into MarketingAdvice
+void LoadWorksheets();                    // junior or senior worksheets by WorksheetType
+
+}  // namespace Globals

@@ -1,0 +1,84 @@
+#pragma once
+// The pictures, sounds and the talking-head clip that ship in the resources
+// folder beside the program. Each is reached through its accessor, loaded on
+// first use and kept for the rest of the run. A resource that is missing or
+// unreadable yields none (a null picture, nullptr); nothing here throws.
+//
+// A picture that failed is tried again on the next call; a sound or the clip
+// is tried once per run.
+
+#include <memory>
+
+#include <QCursor>
+#include <QImage>
+#include <QMovie>
+#include <QString>
+
+#include "platform/Sound.h"
+
+namespace Resources {
+
+// The resources folder: "resources" beside the program unless a test set one.
+QString Folder();
+// Sets the resources folder (tests); an empty text goes back to the default.
+void SetFolder(const QString& folder);
+// Full path of the item of that exact name in the resources folder (it need not exist).
+QString Path(const QString& name);
+// Path of an existing resource file: the name itself or, for a name without
+// an extension, the name with ".png", ".jpg" or ".svg" added; "" when none exists.
+QString Find(const QString& name);
+// Forgets every cached resource and every "tried" mark (tests).
+void ResetCaches();
+
+// The mouse cursor of the office hot spots: always none.
+std::shared_ptr<QCursor> OpenHand();
+
+// Sounds ("Failed.wav", "passed.wav", "Complete.wav").
+std::shared_ptr<platform::Sound> Failed();
+std::shared_ptr<platform::Sound> passed();
+std::shared_ptr<platform::Sound> Complete();
+
+// The secretary's talking head: "ZovidTalk.mov", else "ZovidTalk.gif".
+std::shared_ptr<QMovie> ZovidTalk();
+
+// Pictures; a null QImage when none.
+QImage Girl1Pict();
+QImage Girl2Pict();
+QImage Man1Pict();
+QImage Man2Pict();
+QImage MarketPict();
+QImage JobsPict();
+QImage BankPict();
+QImage Office1024();
+QImage Office2048();
+QImage IconNew();
+QImage IconNewDark();
+QImage IconOpen();
+QImage iconOpenDark();
+QImage IconSave();
+QImage IconSaveDark();
+QImage IconLog();
+QImage IconLogDark();
+QImage SalesMeeting();
+QImage ProductionPict();
+QImage SalesCentrePict();
+QImage ProductionFailPict();
+QImage ProductionPassedPict();
+QImage SalesIcon0Pict();
+QImage SalesIcon1Pict();
+QImage SalesIcon2Pict();
+QImage SalesIcon3Pict();
+QImage SalesIcon4Pict();
+QImage SalesIcon5Pict();
+QImage SalesIcon6Pict();
+QImage speakericon();
+QImage newsroll2();
+QImage ConferenceRoom640x480();
+QImage CompBuilding();
+QImage Auditor();
+QImage AuditorGirl();
+QImage MLIcon64();
+QImage VornMobile();
+QImage PlatformLogo();
+
+}  // namespace Resources
