@@ -1,0 +1,144 @@
+#include "shell/ScenarioWnd.h"
+
+#include <array>
+
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+#include "model/Resources.h"
+#include "platform/Guard.h"
+#include "shell/WindowPlacement.h"
+
+namespace {
+
+struct Place {
+  int left, top, width, height;
+};
+constexpr Place kButton{491, 390, 80, 22};
+constexpr Place kText1{54, 19, 491, 164};
+constexpr Place kText2{194, 186, 247, 201};
+
+void place(QWidget* w, const Place& p) { w->setGeometry(p.left, p.top, p.width, p.height); }
+
+}  // namespace
+
+QPointer<ScenarioWnd> ScenarioWnd::instance_;
+
+ScenarioWnd* ScenarioWnd::instance() {
+  if (instance_.isNull()) instance_ = new ScenarioWnd(OfficeWidgetIfAny());
+  return instance_.data();
+}
+
+QString ScenarioWnd::ScenarioText() {
+  return QStringList{
+      QStringLiteral("You have been hired as the Manager of a new computer manufacturing company on a 1 year "
+                     "performance contract. You are competing against 5 other companies for the top position and "
+                     "the largest market share."),
+      QString(),
+      QStringLiteral("The challenge before you is to make as much profit as you can in the year so that your "
+                     "employment contract will be renewed."),
+      QString(),
+      QStringLiteral("As the Manager your responsibilities will include:"),
+      QString(),
+      QString(11, QLatin1Char(' '))}
+      .join(QLatin1Char('\n'));
+}
+
+QString ScenarioWnd::DutiesText() {
+  return QStringList{QStringLiteral("- Computer Production     "),
+                     QStringLiteral("- Hiring Staff "),
+                     QStringLiteral("- Product Advertising   "),
+                     QStringLiteral("- Purchasing Parts"),
+                     QStringLiteral("- Setting a Market Price"),
+                     QStringLiteral("- Interpreting Accounts"),
+                     QStringLiteral("- Monitoring Staff Morale"),
+                     QStringLiteral("- Seeking advice from "),
+                     QStringLiteral("      * The Bank"),
+                     QStringLiteral("      * The Employment Agency"),
+                     QStringLiteral("      * Market Analysts")}
+      .join(QLatin1Char('\n'));
+}
+
+ScenarioWnd::ScenarioWnd(QWidget* parent) : QDialog(parent) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  Layout();
+  CreateControls();
+}
+
+void ScenarioWnd::Layout() {
+  setWindowTitle(QStringLiteral("Scenario"));
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+  setModal(true);
+  resize(599, 432);
+  setMinimumSize(64, 64);
+  setMaximumSize(32000, 32000);
+  setSizeGripEnabled(false);
+}
+
+void ScenarioWnd::CreateControls() {
+  BevelButton1_ = new QPushButton(QStringLiteral("Continue"), this);
+  BevelButton1_->setObjectName(QStringLiteral("BevelButton1"));
+  QFont arial(QStringLiteral("Arial"));
+  arial.setPixelSize(12);
+  BevelButton1_->setFont(arial);
+  BevelButton1_->setFocusPolicy(Qt::NoFocus);
+  BevelButton1_->setAutoDefault(false);
+  BevelButton1_->setFlat(true);
+  BevelButton1_->setStyleSheet(QStringLiteral(
+      "QPushButton#BevelButton1 { background: transparent; color: #00238C; border: 1px solid #5A6E9C;"
+      " border-radius: 3px; }"
+      "QPushButton#BevelButton1:hover { border-color: #00238C; }"
+      "QPushButton#BevelButton1:pressed { background: rgba(0, 35, 140, 40); }"));
+  place(BevelButton1_, kButton);
+  connect(BevelButton1_, &QPushButton::clicked, this, [this] { platform::guard([this] { BevelButton1_Action(); }); });
+
+  StaticText1_ = new QLabel(ScenarioText(), this);
+  StaticText1_->setObjectName(QStringLiteral("StaticText1"));
+  QFont big = font();
+  big.setPixelSize(14);
+  big.setBold(true);
+  StaticText1_->setFont(big);
+  StaticText1_->setTextFormat(Qt::PlainText);
+  StaticText1_->setWordWrap(true);
+  StaticText1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  StaticText1_->setTextInteractionFlags(Qt::NoTextInteraction);
+  StaticText1_->setStyleSheet(QStringLiteral("color: #00238C; background: transparent;"));
+  place(StaticText1_, kText1);
+
+  StaticText2_ = new QLabel(DutiesText(), this);
+  StaticText2_->setObjectName(QStringLiteral("StaticText2"));
+  QFont bold = font();
+  bold.setBold(true);
+  StaticText2_->setFont(bold);
+  StaticText2_->setTextFormat(Qt::PlainText);
+  StaticText2_->setWordWrap(true);
+  StaticText2_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  StaticText2_->setTextInteractionFlags(Qt::NoTextInteraction);
+  StaticText2_->setStyleSheet(QStringLiteral("color: #002382; background: transparent;"));
+  place(StaticText2_, kText2);
+}
+
+void ScenarioWnd::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (opened_) return;
+  opened_ = true;
+  platform::guard([this] { Event_Open(); });
+}
+
+void ScenarioWnd::Event_Open() {
+  move(static_cast<int>(qBound(qint64{-100000}, LeftCentredOverOffice(width()), qint64{100000})), y());
+  // The chime is played only when it could be loaded.
+  if (const auto sound = Resources::Complete()) sound->Play();
+}
+
+void ScenarioWnd::BevelButton1_Action() { close(); }
+
+void ScenarioWnd::paintEvent(QPaintEvent*) {
+  platform::guard([this] {
+    const QImage building = Resources::CompBuilding();
+    QPainter painter(this);
+    if (!building.isNull()) painter.drawImage(QPoint(0, 0), building);
+  });
+}
