@@ -1,0 +1,263 @@
+#include "model/GameFiles.h"
+
+#include <exception>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+#include <quazip/quazipnewinfo.h>
+
+#include "model/GameState.h"
+#include "model/Globals.h"
+#include "model/SavedGame.h"
+#include "platform/FileDates.h"
+#include "platform/Prompts.h"
+
+namespace FileTypes {
+
+const FileType& MLSavedGame() {
+  static const FileType type{
+      QStringLiteral("MLSavedGame"),   QStringLiteral(".marlet"),      QStringLiteral("TEXT"),
+      QStringLiteral("QVTN"),          QString(),                      false,
+      QStringLiteral("public.text"),   QStringLiteral("org.marlet.savedgame"),
+      QStringLiteral("Marlet Saved Game (*.marlet)")};
+  return type;
+}
+
+}  // namespace FileTypes
+
+namespace GameFiles {
+
+namespace {
+
+QString memberName() { return QString::fromLatin1(SavedGame::kMemberName); }
+
+// Writes the archive into the open file; false on any failure.
+bool writeArchive(QSaveFile& file, const QByteArray& member) {
+  QuaZip zip(&file);
+  zip.setAutoClose(false);  // the save file is committed, never closed
+  if (!zip.open(QuaZip::mdCreate)) return false;
+  bool ok = false;
+  {
+    QuaZipFile out(&zip);
+    if (out.open(QIODevice::WriteOnly, QuaZipNewInfo(memberName()))) {
+      ok = out.write(member) == member.size();
+      out.close();
+      ok = ok && out.getZipError() == ZIP_OK;
+    }
+  }
+  zip.close();
+  return ok && zip.getZipError() == ZIP_OK;
+}
+
+}  // namespace
+
+bool WriteGameFile(const QString& path, const QByteArray& member) {
+  try {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (!writeArchive(file, member)) {
+      file.cancelWriting();
+      return false;
+    }
+    return file.commit();
+  } catch (const std::exception&) {
+    // Out of memory while compressing: the old file is untouched.
+    return false;
+  }
+}
+
+std::optional<QByteArray> ReadGameFile(const QString& path) {
+  if (!QFileInfo(path).isFile()) return std::nullopt;
+  QuaZip zip(path);
+  if (!zip.open(QuaZip::mdUnzip)) return std::nullopt;
+  if (!zip.setCurrentFile(memberName(), QuaZip::csSensitive)) return std::nullopt;
+  QuaZipFile in(&zip);
+  if (!in.open(QIODevice::ReadOnly)) return std::nullopt;
+  QByteArray member;
+  char buffer[65536];
+  for (;;) {
+    const qint64 n = in.read(buffer, sizeof buffer);
+    if (n < 0) return std::nullopt;
+    if (n == 0) break;
+    member.append(buffer, static_cast<qsizetype>(n));
+    // Stop before a huge (or endlessly expanding) member fills the memory.
+    if (member.size() > SavedGame::kMemberLimit) return std::nullopt;
+  }
+  in.close();
+  // A damaged member shows here, when its check sum does not match.
+  if (in.getZipError() != UNZ_OK) return std::nullopt;
+  return member;
+}
+
+QString DocumentsFolder() { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
+
+}  // namespace GameFiles
+
+namespace {
+
+const QString kNotSaved = QStringLiteral("Your game was not saved.");
+
+QString filter() { return FileTypes::MLSavedGame().DialogFilter; }
+
+QString officeTitleFor(const QString& path) { return QStringLiteral("Marlet - ") + QFileInfo(path).fileName(); }
+
+// The file the save dialog chose, with the saved-game extension when the
+// player typed a name without it.
+QString withExtension(const QString& path) {
+  const QString extension = FileTypes::MLSavedGame().Extension;
+  if (path.endsWith(extension, Qt::CaseInsensitive)) return path;
+  return path + extension;
+}
+
+// Games made by early versions of the program cannot be read: they are known
+// by their creation date.
+bool madeByEarlyVersion(const QString& path) {
+  const QDateTime made = platform::fileCreationDate(path);
+  if (!made.isValid()) return false;
+  return made.date().dayOfYear() < 221 && made.date().year() <= 2019;
+}
+
+// The save question before quitting or before a new game.
+bool askToSave(const QString& message, const QString& explanation) {
+  platform::Message m;
+  m.message = message;
+  m.explanation = explanation;
+  m.icon = platform::MessageIcon::Caution;
+  m.actionCaption = QStringLiteral("Save");
+  m.cancelCaption = QStringLiteral("Cancel");
+  m.alternateCaption = QStringLiteral("&Don't Save");
+  switch (platform::prompts().show(m)) {
+    case platform::Choice::Action:
+      // Going on without the save would lose the game the player meant to keep.
+      return GameState::ExecuteSaveGame();
+    case platform::Choice::Cancel:
+      return false;
+    case platform::Choice::Alternate:
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+namespace GameState {
+
+void MessageFeedback(const QString& text) {
+  platform::Message m;
+  m.message = QStringLiteral("Save Message");
+  m.explanation = text;
+  m.icon = platform::MessageIcon::Caution;
+  m.actionCaption = QStringLiteral("OK");
+  m.cancelCaption.clear();
+  m.alternateCaption.clear();
+  platform::prompts().show(m);
+}
+
+bool ExecuteSaveGame() {
+  const bool throughDialog = Globals::savefile.isEmpty() || Globals::saveas;
+  QString path = Globals::savefile;
+  if (throughDialog) {
+    Globals::saveas = false;
+    const QString folder = Globals::savefile.isEmpty() ? GameFiles::DocumentsFolder() : Globals::savedir;
+    const QString suggested =
+        QDir(folder).filePath(QStringLiteral("Untitled") + QString::number(Globals::gamenum) + QStringLiteral(".marlet"));
+    path = platform::prompts().saveFile(QStringLiteral("Save Game"), suggested, filter());
+    if (path.isEmpty()) {
+      MessageFeedback(kNotSaved);
+      return false;
+    }
+    path = QFileInfo(withExtension(path)).absoluteFilePath();
+  }
+
+  if (!GameFiles::WriteGameFile(path, SavedGame::WriteMember(SavedGame::CaptureGame()))) {
+    MessageFeedback(kNotSaved);
+    return false;
+  }
+
+  // The file is complete: only now is it the game's file.
+  if (throughDialog) {
+    Globals::savedir = QFileInfo(path).absolutePath();
+    Globals::savefile = path;
+  }
+  Globals::gsavegame = false;
+  Globals::GetOfficeWindow().SetTitle(officeTitleFor(path));
+  MessageFeedback(throughDialog ? QStringLiteral("Game saved.") : QStringLiteral("Game Saved"));
+  return true;
+}
+
+void ExecuteNewGame() {
+  if (Globals::SaveCheckNew()) {
+    Globals::savefile.clear();
+    GameStateDefaults();
+    Globals::gamenum += 1;
+    OfficeServices& office = Globals::GetOfficeWindow();
+    office.SetTitle(QStringLiteral("Marlet - Untitled") + QString::number(Globals::gamenum));
+    office.RefreshNewBtn();
+  }
+  Globals::GetOfficeWindow().Refresh();
+}
+
+void ExecuteOpenGame() {
+  const QString folder = Globals::savedir.isEmpty() ? GameFiles::DocumentsFolder() : Globals::savedir;
+  const QString path = platform::prompts().openFile(QStringLiteral("Open Game"), folder, filter());
+  if (path.isEmpty()) return;
+  if (madeByEarlyVersion(path)) {
+    platform::prompts().ok(QStringLiteral("This file was created with an earlier version of Marlet.\n\n"
+                                          "Sorry, you will need to start again."));
+    return;
+  }
+  LoadGameFromFile(path);
+}
+
+bool LoadGameFromFile(const QString& path) {
+  std::optional<SavedGame::GameData> game;
+  try {
+    if (const std::optional<QByteArray> member = GameFiles::ReadGameFile(path))
+      game = SavedGame::ReadMember(*member);
+  } catch (const std::exception&) {
+    // Out of memory while reading: the file is refused like a damaged one.
+    game.reset();
+  }
+  if (!game) {
+    platform::prompts().ok(QStringLiteral("There were problems opening the game."));
+    return false;
+  }
+  SavedGame::ApplyGame(*game);
+  const QFileInfo file(path);
+  Globals::savefile = file.absoluteFilePath();
+  Globals::savedir = file.absolutePath();
+  Globals::gsavegame = false;
+  OfficeServices& office = Globals::GetOfficeWindow();
+  office.SetTitle(officeTitleFor(path));
+  office.Refresh();
+  return true;
+}
+
+}  // namespace GameState
+
+namespace Globals {
+
+bool SaveCheck() {
+  if (!gsavegame) return true;
+  return askToSave(QStringLiteral("Do you want to save changes to your game before quitting?"),
+                   QStringLiteral("If you don't save your changes will be lost."));
+}
+
+bool SaveCheckNew() {
+  if (gsavegame)
+    return askToSave(QStringLiteral("Do you want to save changes to your game before starting a NEW game?"),
+                     QStringLiteral("If you don't save, your changes will be lost."));
+  if (begincheck != 1) {
+    begincheck = 1;
+    return true;
+  }
+  MessageOK(QStringLiteral("New Game"), QStringLiteral("Your current game was cleared"), QString());
+  return true;
+}
+
+}  // namespace Globals
