@@ -1,48 +1,198 @@
 #include "scenes/SalesMeetingWindow.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 
+#include "model/GameState.h"
+#include "model/Globals.h"
+#include "model/Resources.h"
 #include "platform/Guard.h"
+#include "platform/Numbers.h"
+#include "platform/Prompts.h"
+#include "platform/widgets/ModalRunner.h"
+#include "scenes/SalesCentreWindow.h"
 
-SalesMeetingWindow* SalesMeetingWindow::instance() {
-  static QPointer<SalesMeetingWindow> window;
-  if (!window) window = new SalesMeetingWindow();
-  return window;
+QPointer<SalesMeetingWindow> SalesMeetingWindow::s_instance;
+
+namespace {
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 480;
+
+// Both questions show the amounts in dollars, whatever the currency.
+QString dollars(double amount) { return platform::formatNumber(amount, QStringLiteral("$#,##0.00")); }
+
+const QString kStillUse = QStringLiteral("\n\nDo you still want to use this price?");
+
+// The left edge that centres a window of this width across the office.
+int leftOverOffice(int width) {
+  const OfficeServices& office = Globals::GetOfficeWindow();
+  const double left = double(office.Width() - width) / 2.0 + double(office.Left());
+  const qint64 l = platform::truncToInteger(left);
+  return int(std::clamp<qint64>(l, -1000000, 1000000));
 }
 
+}  // namespace
+
+SalesMeetingWindow* SalesMeetingWindow::instance() {
+  if (s_instance.isNull() || s_instance->m_closed) s_instance = new SalesMeetingWindow();
+  return s_instance.data();
+}
+
+QColor SalesMeetingWindow::BackgroundColour() { return QColor(0xFF, 0xD9, 0x59); }
+
 SalesMeetingWindow::SalesMeetingWindow(QWidget* parent) : QDialog(parent) {
-  setAttribute(Qt::WA_DeleteOnClose);
   Layout();
   CreateControls();
+  UnitPriceEditField_Open();
+  StaticText1_Open();
 }
 
 void SalesMeetingWindow::Layout() {
+  setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Conference Room"));
-  setFixedSize(640, 480);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setModal(true);
+  setFixedSize(kWidth, kHeight);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, BackgroundColour());
+  setPalette(pal);
+  setAutoFillBackground(false);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    move(area.center().x() - kWidth / 2, area.center().y() - kHeight / 2);
+  }
 }
 
 void SalesMeetingWindow::CreateControls() {
   m_Rectangle1 = new QFrame(this);
   m_Rectangle1->setObjectName(QStringLiteral("Rectangle1"));
-  m_UnitPriceEditField = new QLineEdit(this);
+  m_Rectangle1->setGeometry(124, 147, 135, 43);
+  m_Rectangle1->setFrameShape(QFrame::NoFrame);
+  QPalette yellow = m_Rectangle1->palette();
+  yellow.setColor(QPalette::Window, BackgroundColour());
+  m_Rectangle1->setPalette(yellow);
+  m_Rectangle1->setAutoFillBackground(true);
+
+  m_UnitPriceEditField = new QLineEdit(QStringLiteral("0"), this);
   m_UnitPriceEditField->setObjectName(QStringLiteral("UnitPriceEditField"));
+  m_UnitPriceEditField->setGeometry(148, 156, 80, 24);
+  m_UnitPriceEditField->setMaxLength(5);
+  m_UnitPriceEditField->setFrame(true);
+  m_UnitPriceEditField->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  QPalette white = m_UnitPriceEditField->palette();
+  white.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xFF));
+  white.setColor(QPalette::Text, QColor(0x00, 0x00, 0x00));
+  m_UnitPriceEditField->setPalette(white);
+
   m_StaticText1 = new QLabel(this);
   m_StaticText1->setObjectName(QStringLiteral("StaticText1"));
+  m_StaticText1->setGeometry(133, 157, 10, 20);
+  m_StaticText1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  m_StaticText1->setTextFormat(Qt::PlainText);
+  QFont symbolFont = m_StaticText1->font();
+  symbolFont.setPixelSize(14);
+  m_StaticText1->setFont(symbolFont);
+  QPalette black = m_StaticText1->palette();
+  black.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x00));
+  m_StaticText1->setPalette(black);
+
   m_CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
   m_CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+  m_CancelBtn->setGeometry(67, 351, 100, 20);
+  m_CancelBtn->setAutoDefault(false);
+
   m_ContinueBtn = new QPushButton(QStringLiteral("Continue"), this);
   m_ContinueBtn->setObjectName(QStringLiteral("ContinueBtn"));
+  m_ContinueBtn->setGeometry(67, 387, 100, 20);
+  m_ContinueBtn->setDefault(true);
+
+  setTabOrder(m_UnitPriceEditField, m_ContinueBtn);
+  setTabOrder(m_ContinueBtn, m_CancelBtn);
+
   connect(m_ContinueBtn, &QPushButton::clicked, this, [this] { platform::guard([this] { ContinueBtn_Action(); }); });
   connect(m_CancelBtn, &QPushButton::clicked, this, [this] { platform::guard([this] { CancelBtn_Action(); }); });
 }
 
-void SalesMeetingWindow::UnitPriceEditField_Open() {}
-void SalesMeetingWindow::StaticText1_Open() {}
-void SalesMeetingWindow::ContinueBtn_Action() {}
+void SalesMeetingWindow::UnitPriceEditField_Open() {
+  m_UnitPriceEditField->setText(platform::integerText(GameState::CurrentUnitPrice));
+  m_UnitPriceEditField->selectAll();
+  m_UnitPriceEditField->setFocus();
+}
+
+void SalesMeetingWindow::StaticText1_Open() { m_StaticText1->setText(Globals::CurrencySymbol()); }
+
+void SalesMeetingWindow::ContinueBtn_Action() {
+  if (GameState::CurrentStock <= 0) {
+    platform::prompts().ok(QStringLiteral("There are no units in stock."));
+    return;
+  }
+  Globals::ppcumulativeweeklytotal = 0;
+
+  const double typed = platform::readLocaleNumber(m_UnitPriceEditField->text(), QLocale());
+  GameState::CurrentUnitPrice = platform::truncToInteger(typed);
+  const qint64 price = GameState::CurrentUnitPrice;
+  const double cost = GameState::CalculatePartsCost();
+
+  if (double(price) > 3.0 * cost) {
+    if (!platform::prompts().yesNo(QStringLiteral("Your selected price of ") + dollars(double(price)) +
+                                   QStringLiteral(" is over three times the ") + dollars(cost) +
+                                   QStringLiteral(" cost of the unit.") + kStillUse))
+      return;
+  }
+
+  // A price of 0 sells at any cost: the factor is as large as it gets. With
+  // nothing to pay for the parts either, there is no cost to weigh.
+  double factor = 0.0;
+  if (price != 0)
+    factor = cost / double(price);
+  else
+    factor = cost == 0.0 ? 0.0 : std::numeric_limits<double>::infinity();
+  GameState::CurrentPriceFactor = factor;
+
+  if (factor > 2.0) {
+    if (!platform::prompts().yesNo(QStringLiteral("Your selected price of ") + dollars(double(price)) +
+                                   QStringLiteral(" is under the ") + dollars(cost) +
+                                   QStringLiteral(" cost of the unit.") +
+                                   QStringLiteral(" You are likely to go bankrupt if you continue this strategy.") +
+                                   kStillUse))
+      return;
+  }
+
+  Globals::GetOfficeWindow().Refresh();
+  done(QDialog::Accepted);
+  Globals::gsavegame = true;
+
+  SalesCentreWindow* scene = SalesCentreWindow::instance();
+  scene->move(leftOverOffice(scene->width()), scene->y());
+  platform::runModal(scene);
+  // Nothing of the meeting is touched after the scene: the week is over.
+}
+
 void SalesMeetingWindow::CancelBtn_Action() { close(); }
 
-void SalesMeetingWindow::paintEvent(QPaintEvent* event) { QDialog::paintEvent(event); }
+void SalesMeetingWindow::done(int result) {
+  m_closed = true;
+  QDialog::done(result);
+}
+
+void SalesMeetingWindow::paintEvent(QPaintEvent*) {
+  platform::guard([this] {
+    QPainter g(this);
+    g.fillRect(rect(), BackgroundColour());
+    const QImage picture = Resources::SalesMeeting();
+    if (picture.isNull()) return;
+    g.setRenderHint(QPainter::SmoothPixmapTransform);
+    g.drawImage(QRect(0, 0, width(), height()), picture);
+  });
+}

@@ -1,0 +1,300 @@
+#include "scenes/SalesCentreWindow.h"
+
+#include <cmath>
+#include <limits>
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include "endgame/TopTenWindow.h"
+#include "model/GameState.h"
+#include "model/Globals.h"
+#include "model/Preferences.h"
+#include "model/Resources.h"
+#include "platform/Guard.h"
+#include "platform/Numbers.h"
+#include "platform/TimerPeriod.h"
+#include "platform/widgets/ModalRunner.h"
+
+QPointer<SalesCentreWindow> SalesCentreWindow::s_instance;
+
+namespace {
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 480;
+constexpr int kBufferHeight = 400;  // the hall; the strip below holds the counters
+constexpr qint64 kPackedFrame = 6;
+constexpr qint64 kLayerPlaces = 90;  // 15 columns by 6 rows
+
+// A damaged saved game must not make a figure wrap.
+qint64 saturatingAdd(qint64 a, qint64 b) {
+  qint64 r = 0;
+  if (!__builtin_add_overflow(a, b, &r)) return r;
+  return b > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+}
+
+qint64 saturatingMul(qint64 a, qint64 b) {
+  qint64 r = 0;
+  if (!__builtin_mul_overflow(a, b, &r)) return r;
+  return (a < 0) == (b < 0) ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+}
+
+struct Place {
+  int left, top, width, height;
+};
+
+template <class W>
+W* place(W* widget, const char* name, Place p) {
+  widget->setObjectName(QString::fromLatin1(name));
+  widget->setGeometry(p.left, p.top, p.width, p.height);
+  return widget;
+}
+
+QFrame* whiteBox(QWidget* parent) {
+  auto* box = new QFrame(parent);
+  box->setFrameShape(QFrame::Box);
+  box->setFrameShadow(QFrame::Plain);
+  box->setLineWidth(1);
+  QPalette pal = box->palette();
+  pal.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xFF));
+  pal.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x00));
+  box->setPalette(pal);
+  box->setAutoFillBackground(true);
+  return box;
+}
+
+QLabel* caption(QWidget* parent, const QString& text, bool bold) {
+  auto* label = new QLabel(text, parent);
+  label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+  label->setTextFormat(Qt::PlainText);
+  label->setTextInteractionFlags(Qt::NoTextInteraction);
+  QPalette pal = label->palette();
+  pal.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x00));
+  label->setPalette(pal);
+  QFont font = label->font();
+  font.setBold(bold);
+  label->setFont(font);
+  return label;
+}
+
+// Draws picture at (x, y) at its own size; a missing picture draws nothing.
+void drawAt(QPainter& g, const QImage& picture, qint64 x, qint64 y) {
+  if (!picture.isNull()) g.drawImage(QPoint(int(x), int(y)), picture);
+}
+
+}  // namespace
+
+SalesCentreWindow* SalesCentreWindow::instance() {
+  if (s_instance.isNull() || s_instance->m_weekClosed) s_instance = new SalesCentreWindow();
+  return s_instance.data();
+}
+
+SalesCentreWindow* SalesCentreWindow::existing() {
+  return s_instance.isNull() || s_instance->m_weekClosed ? nullptr : s_instance.data();
+}
+
+QColor SalesCentreWindow::BackgroundColour() { return QColor(0x6B, 0xC6, 0xEF); }
+
+SalesCentreWindow::SalesCentreWindow(QWidget* parent) : QDialog(parent) {
+  Layout();
+  CreateControls();
+  platform::guard([this] { Event_Open(); });
+}
+
+SalesCentreWindow::~SalesCentreWindow() = default;
+
+void SalesCentreWindow::Layout() {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QStringLiteral("Computer Sales Centre"));
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setModal(true);
+  setFixedSize(kWidth, kHeight);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, BackgroundColour());
+  setPalette(pal);
+  setAutoFillBackground(false);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    move(area.center().x() - kWidth / 2, area.center().y() - kHeight / 2);
+  }
+  const QImage picture = Resources::SalesCentrePict();
+  if (!picture.isNull())
+    m_backdrop = picture.size() == QSize(kWidth, kHeight)
+                     ? picture.convertToFormat(QImage::Format_RGB32)
+                     : picture.scaled(kWidth, kHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                           .convertToFormat(QImage::Format_RGB32);
+}
+
+void SalesCentreWindow::CreateControls() {
+  m_Rectangle2 = place(whiteBox(this), "Rectangle2", {164, 433, 52, 24});
+  m_ComputersSoldStaticText =
+      place(caption(this, QStringLiteral("Untitled"), false), "ComputersSoldStaticText", {164, 436, 52, 20});
+  m_Rectangle1 = place(whiteBox(this), "Rectangle1", {391, 433, 52, 24});
+  m_ComputersLeftStaticText =
+      place(caption(this, QStringLiteral("Untitled"), false), "ComputersLeftStaticText", {391, 435, 52, 20});
+  m_AnimationTimer = new QTimer(this);
+  m_AnimationTimer->setObjectName(QStringLiteral("AnimationTimer"));
+  m_AnimationTimer->setInterval(1000);
+  m_AnimationTimer->setSingleShot(false);
+  m_StaticText1 = place(caption(this, QStringLiteral("Computers Sold"), true), "StaticText1", {50, 435, 110, 20});
+  m_StaticText2 = place(caption(this, QStringLiteral("Stock Remaining"), true), "StaticText2", {253, 435, 135, 20});
+  m_ContinueBtn = place(new QPushButton(QStringLiteral("Continue"), this), "ContinueBtn", {520, 436, 100, 20});
+  m_ContinueBtn->setDefault(true);
+  m_ContinueBtn->setAutoDefault(true);
+  m_ContinueBtn->setEnabled(true);
+  m_ContinueBtn->setFocus();
+
+  connect(m_AnimationTimer, &QTimer::timeout, this, [this] { platform::guard([this] { AnimationTimer_Action(); }); });
+  connect(m_ContinueBtn, &QPushButton::clicked, this, [this] { platform::guard([this] { ContinueBtn_Action(); }); });
+}
+
+void SalesCentreWindow::Event_Open() { AnimateSales(); }
+
+void SalesCentreWindow::AnimateSales() {
+  IconImages = {Resources::SalesIcon0Pict(), Resources::SalesIcon1Pict(), Resources::SalesIcon2Pict(),
+                Resources::SalesIcon3Pict(), Resources::SalesIcon4Pict(), Resources::SalesIcon5Pict(),
+                Resources::SalesIcon6Pict()};
+  m_ComputersLeftStaticText->setText(platform::integerText(GameState::CurrentStock));
+  m_ComputersSoldStaticText->setText(QStringLiteral("0"));
+  CalculateSales();
+  if (GameState::CurrentUnitSales <= 0) {
+    Globals::GetOfficeWindow().Refresh();
+    return;
+  }
+  CalculateIcons();
+  PackingDone = false;
+  Buffer = QImage(kWidth, kBufferHeight, QImage::Format_RGB32);
+  Buffer.fill(BackgroundColour());
+  if (!m_backdrop.isNull()) {
+    QPainter g(&Buffer);
+    g.drawImage(QPoint(0, 0), m_backdrop);
+  }
+  m_AnimationTimer->setInterval(platform::timerPeriod(Preferences::ProductionSpeed));
+  m_AnimationTimer->start();
+}
+
+void SalesCentreWindow::CalculateSales() {
+  const double priceFactor = GameState::CurrentPriceFactor;
+  double rate = 0.0;
+  if (priceFactor > 0.36) {
+    const double trend = GameState::MarketTrends.at(GameState::CurrentWeek);
+    rate = (priceFactor + GameState::CurrentMarketingFactor + trend) / 3.0;
+    if (rate > 0.8) rate = 0.8;
+    if (std::isnan(rate) || rate < 0.0) rate = 0.0;
+  }
+  const qint64 stock = GameState::CurrentStock;
+  qint64 units = platform::truncToInteger(double(stock) * rate);
+  if (units > stock) units = stock;
+  if (units < 0) units = 0;
+  GameState::CurrentUnitSales = units;
+  GameState::CurrentStock = stock - units;
+  GameState::CurrentSales = saturatingMul(units, GameState::CurrentUnitPrice);
+}
+
+void SalesCentreWindow::CalculateIcons() {
+  Icons.clear();
+  const qint64 count = saturatingAdd(GameState::CurrentUnitSales, 1);
+  qint64 x = 35, y = 22, row = 1, dx = 0, dy = 0;
+  for (qint64 i = 0; i < count; ++i) {
+    Icons.emplace_back(x - dx, y + dy);
+    x += 40;
+    if (x > 595) {
+      x = 35;
+      y += 60;
+      ++row;
+      if (row > 6) {
+        row = 1;
+        y = 22;
+        dy += 10;
+        dx += 4;
+        if (dy > 20) break;
+      }
+    }
+  }
+  LastIcon = qint64(Icons.size()) - 1;
+}
+
+void SalesCentreWindow::AnimationTimer_Action() {
+  // Nothing to pack, or the count is over: a stray tick changes nothing.
+  if (Icons.empty() || !m_AnimationTimer->isActive()) return;
+  if (!PackingDone) {
+    if (IconImageIndex == 0 && Preferences::ProductionSpeed > 1 && Preferences::PackSound)
+      Preferences::PackSound->Play();
+    DrawIcons();
+    ++IconImageIndex;
+    if (IconImageIndex > kPackedFrame) {
+      IconImageIndex = 0;
+      PackingDone = true;
+    }
+    return;
+  }
+  ++CurrentIcon;
+  if (CurrentIcon < LastIcon) {
+    DrawIcons();
+    PackingDone = false;
+  }
+  UpdateDisplay();
+  if (GameState::CurrentUnitSales <= platform::readInteger(m_ComputersSoldStaticText->text())) {
+    PackingDone = true;
+    m_AnimationTimer->stop();
+    Globals::GetOfficeWindow().Refresh();
+  }
+}
+
+void SalesCentreWindow::DrawIcons() {
+  if (Buffer.isNull()) return;
+  const IconClass& here = checkedAt(Icons, CurrentIcon);
+  const QImage& sizer = checkedAt(IconImages, 0);
+  const QImage& packed = checkedAt(IconImages, kPackedFrame);
+  QPainter g(&Buffer);
+  if (!sizer.isNull()) {
+    const QRect patch(int(here.X), int(here.Y), sizer.width(), sizer.height());
+    if (m_backdrop.isNull())
+      g.fillRect(patch, BackgroundColour());
+    else
+      g.drawImage(patch.topLeft(), m_backdrop, patch);
+  }
+  if (CurrentIcon >= kLayerPlaces) {
+    const IconClass& beneath = checkedAt(Icons, CurrentIcon - kLayerPlaces);
+    drawAt(g, packed, beneath.X, beneath.Y);
+  }
+  drawAt(g, PackingDone ? packed : checkedAt(IconImages, IconImageIndex), here.X, here.Y);
+  g.end();
+  update(0, 0, kWidth, kBufferHeight);
+}
+
+void SalesCentreWindow::UpdateDisplay() {
+  const qint64 sold = platform::readInteger(m_ComputersSoldStaticText->text());
+  m_ComputersSoldStaticText->setText(platform::integerText(saturatingAdd(sold, 1)));
+  const qint64 left = platform::readInteger(m_ComputersLeftStaticText->text());
+  m_ComputersLeftStaticText->setText(platform::integerText(saturatingAdd(left, -1)));
+}
+
+void SalesCentreWindow::ContinueBtn_Action() {
+  if (m_weekClosed) return;
+  m_weekClosed = true;
+  m_AnimationTimer->stop();
+  QDialog::done(QDialog::Accepted);
+  // Nothing of the scene is touched from here: it may be gone once the close
+  // returns to the event loop.
+  const bool ended = GameState::WeekUpdate();
+  if (ended && GameState::CurrentCapital > 0) platform::runModal(TopTenWindow::instance());
+}
+
+void SalesCentreWindow::reject() {
+  platform::guard([this] { ContinueBtn_Action(); });
+}
+
+void SalesCentreWindow::paintEvent(QPaintEvent*) {
+  platform::guard([this] {
+    QPainter g(this);
+    g.fillRect(rect(), BackgroundColour());
+    if (!m_backdrop.isNull()) g.drawImage(QPoint(0, 0), m_backdrop);
+    if (!Buffer.isNull()) g.drawImage(QRect(0, 0, width(), kBufferHeight), Buffer);
+  });
+}
