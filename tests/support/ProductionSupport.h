@@ -1,0 +1,73 @@
+#pragma once
+// Shared set-up of the production tests: a company as a new game leaves it,
+// a sound that can be told it is still playing, and a loop that runs a
+// production scene to its end tick by tick.
+
+#include <memory>
+
+#include <QTimer>
+
+#include "model/GameState.h"
+#include "model/Globals.h"
+#include "model/Preferences.h"
+#include "platform/Sound.h"
+#include "scenes/ProductionWindow.h"
+
+namespace testing_support {
+
+// A sound that counts its plays. While busy is true it reports itself as
+// still playing once it has been started.
+class ProductionSound final : public platform::Sound {
+ public:
+  void Play() override {
+    ++plays;
+    started = true;
+  }
+  void Stop() override { started = false; }
+  bool IsPlaying() const override { return busy && started; }
+  int plays = 0;
+  bool busy = false;
+  bool started = false;
+};
+
+// Capital 20000, staff 3, 2 and 1 on the starting wages (capability 24,
+// morale 0.6517 "Okay"), parts for 20 computers, potential 20, week 0.
+inline void StartNewCompany() {
+  using namespace GameState;
+  ResetToLaunchValues();
+  Globals::ResetToLaunchValues();
+  CurrentCapital = 20000;
+  ApprenticeStaffLevel = 3;
+  ProductionLineStaffLevel = 2;
+  ManagerStaffLevel = 1;
+  CurrentApprenticeWage = 230;
+  CurrentProductionLineWage = 346;
+  CurrentManagerWage = 480;
+  CalculateWageCost();
+  CalculateStaffCapability();
+  CalculateMorale();
+  InitRequiredParts();
+  InitPartsInventory(20);
+  CalculateProductionPotential();
+}
+
+// Staff whose weighted strength is exactly capability (0, 2, 4, 5 or more).
+inline void SetCapability(qint64 capability) {
+  using namespace GameState;
+  ManagerStaffLevel = 0;
+  ProductionLineStaffLevel = capability % 2;
+  ApprenticeStaffLevel = (capability - 5 * ProductionLineStaffLevel) / 2;
+  CalculateStaffCapability();
+}
+
+// Ticks the scene until its timer stops; the number of ticks taken, or -1
+// when it did not stop within limit ticks.
+inline int RunSceneToEnd(ProductionWindow& window, int limit = 1000) {
+  for (int ticks = 1; ticks <= limit; ++ticks) {
+    window.AnimationTimer_Action();
+    if (!window.AnimationTimer()->isActive()) return ticks;
+  }
+  return -1;
+}
+
+}  // namespace testing_support
