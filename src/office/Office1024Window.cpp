@@ -1,5 +1,215 @@
 #include "office/Office1024Window.h"
 
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+
+#include "advisers/FileWindow.h"
+#include "advisers/MarketingWindow.h"
+#include "advisers/StaffDialogWindow.h"
+#include "browser/frame/HomeWindow.h"
+#include "model/GameFiles.h"
+#include "model/GameState.h"
+#include "model/Globals.h"
+#include "model/Preferences.h"
+#include "model/Resources.h"
+#include "office/Canvas.h"
+#include "office/HotSpotClass.h"
+#include "office/MaskedField.h"
+#include "office/MoviePlayer.h"
+#include "office/ProductionOrder.h"
+#include "office/RoundRectangle.h"
+#include "platform/Guard.h"
+#include "platform/Numbers.h"
+#include "platform/Prompts.h"
+#include "platform/ScreenArea.h"
+#include "platform/widgets/ModalRunner.h"
+#include "platform/widgets/Resizer.h"
+#include "records/NewsWindow.h"
+#include "scenes/SalesMeetingWindow.h"
+#include "secretary/SecretaryDialogWindow.h"
+#include "shell/MenuBar1.h"
+#include "shell/MenuCommands.h"
+#include "staffdb/StaffDBWnd.h"
+
+namespace {
+
+// The surface under the menu bar: it draws the office and hands a press that
+// no control took to the window.
+class OfficeSurface final : public QWidget {
+ public:
+  explicit OfficeSurface(Office1024Window* office) : QWidget(office), office_(office) {
+    setObjectName(QStringLiteral("OfficeSurface"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    platform::guard([&] {
+      QPainter g(this);
+      office_->Event_Paint(g);
+    });
+  }
+  void mousePressEvent(QMouseEvent* event) override {
+    event->accept();
+    // A press that a control passed on belongs to that control, not to the office.
+    if (childAt(event->position().toPoint())) return;
+    const QPoint p = event->position().toPoint();
+    platform::guard([&] { office_->Event_MouseDown(p.x(), p.y(), event->modifiers()); });
+  }
+
+ private:
+  Office1024Window* office_;
+};
+
+enum class Kind { Panel, Spot, Label, Field, Movie, Button };
+
+struct ControlRow {
+  const char* name;
+  Kind kind;
+  int left, top, width, height;
+  const char* tooltip;
+};
+
+// The office's controls in creation order, which is also their stacking order.
+constexpr ControlRow kControls[] = {
+    {"RoundRectangle1", Kind::Panel, 43, 47, 200, 55, nullptr},
+    {"SecretaryHotSpot", Kind::Spot, 112, 182, 89, 106, nullptr},
+    {"MouseOverStaticText", Kind::Label, 338, 719, 608, 22, nullptr},
+    {"PersonnelManagerHotSpot", Kind::Spot, 26, 182, 84, 106, nullptr},
+    {"ProductionManagerHotSpot", Kind::Spot, 27, 291, 83, 101, nullptr},
+    {"AccountantHotSpot", Kind::Spot, 112, 291, 89, 101, nullptr},
+    {"EmploymentHotSpot", Kind::Spot, 60, 446, 99, 80, nullptr},
+    {"BankHotSpot", Kind::Spot, 68, 543, 85, 95, nullptr},
+    {"MarketAnalystHotSpot", Kind::Spot, 60, 656, 99, 80, nullptr},
+    {"SalesMeetingHotSpot", Kind::Spot, 243, 114, 173, 329, "Click to Set Selling Price"},
+    {"ProductionHotSpot", Kind::Spot, 442, 99, 295, 240, "Click here to start Production"},
+    {"MarketAnalysisHotSpot", Kind::Spot, 768, 139, 214, 127, nullptr},
+    {"FileHotSpot", Kind::Spot, 858, 353, 129, 61, nullptr},
+    {"NewspaperHotSpot", Kind::Spot, 760, 457, 131, 133, "Weekly News"},
+    {"LaptopHotSpot", Kind::Spot, 482, 375, 239, 204, nullptr},
+    {"ProductionOrderEditField", Kind::Field, 538, 44, 70, 22, nullptr},
+    {"WeekStaticText", Kind::Label, 332, 672, 60, 22, nullptr},
+    {"StockStaticText", Kind::Label, 667, 45, 60, 22, nullptr},
+    {"UnitPriceStaticText", Kind::Label, 786, 45, 59, 22, nullptr},
+    {"CompanyWorthStaticText", Kind::Label, 447, 672, 105, 22, nullptr},
+    {"CompanyPositionStaticText", Kind::Label, 613, 672, 60, 22, nullptr},
+    {"StaffLevelStaticText", Kind::Label, 729, 672, 60, 22, nullptr},
+    {"MoraleStaticText", Kind::Label, 844, 672, 104, 22, nullptr},
+    {"ProductionPotentialStaticText", Kind::Label, 383, 45, 60, 22, nullptr},
+    {"MoviePlayer1", Kind::Movie, -53, 56, 36, 31, nullptr},
+    {"StaffDBHotSpot", Kind::Spot, 867, 417, 116, 56, nullptr},
+    {"OpenBtn", Kind::Button, 100, 56, 36, 36, "Open Game"},
+    {"SaveBtn", Kind::Button, 146, 56, 36, 36, "Save Game"},
+    {"LogBtn", Kind::Button, 192, 56, 36, 36, "Business Log"},
+    {"NewBtn", Kind::Button, 54, 56, 36, 36, "New Game"},
+};
+
+enum class Params { None, Picture, AdviceAndPicture };
+
+
+const QString kEmploymentAdvice = QStringLiteral("State Employment Agency") + QStringLiteral("\n\n") +
+                                  QStringLiteral("We can assist with training advice and keep you informed of employment shortages. ") +
+                                  QStringLiteral("Sometimes it is difficulty to get the staff you require so check with us regularly, ") +
+                                  QStringLiteral("we normally have the projections 2 weeks in advance.");
+const QString kBankAdvice = QStringLiteral("Local Bank Advice") + QStringLiteral("\n\n") +
+                            QStringLiteral("I am glad we are doing business together. Our bank can provide finance at competitive rates. ") +
+                            QStringLiteral("Before expanding your business, check with me so that I might provide you with ") +
+                            QStringLiteral("the latest money trends.");
+const QString kMarketAdvice = QStringLiteral("Independant Market Analyst Advice") + QStringLiteral("\n\n") +
+                              QStringLiteral("I will provide you with independant advice on market trends.") +
+                              QStringLiteral("Before making large production runs it is a good idea to pay me a visit, ") +
+                              QStringLiteral("my rates are very reasonable.");
+
+struct SpotTable {
+  const char* name;
+  const char* caption;
+  Params params;
+  QImage (*picture)();
+  const QString* advice;
+  void (Office1024Window::*mouseUp)(HotSpotClass&);
+};
+
+const SpotTable kSpots[] = {
+    {"SecretaryHotSpot", "Zovid Vivi, the Secretary", Params::Picture, &Resources::Girl1Pict, nullptr,
+     &Office1024Window::SecretaryHotSpot_MouseUp},
+    {"PersonnelManagerHotSpot", "Dirura, the Personnel Manager", Params::Picture, &Resources::Man1Pict, nullptr,
+     &Office1024Window::PersonnelManagerHotSpot_MouseUp},
+    {"ProductionManagerHotSpot", "Vazid, the Production Manager", Params::Picture, &Resources::Man2Pict, nullptr,
+     &Office1024Window::ProductionManagerHotSpot_MouseUp},
+    {"AccountantHotSpot", "Rizad, the Accountant", Params::Picture, &Resources::Girl2Pict, nullptr,
+     &Office1024Window::AccountantHotSpot_MouseUp},
+    {"EmploymentHotSpot", "The Employment Agency", Params::AdviceAndPicture, &Resources::JobsPict, &kEmploymentAdvice,
+     &Office1024Window::EmploymentHotSpot_MouseUp},
+    {"BankHotSpot", "Banking suggestions", Params::AdviceAndPicture, &Resources::BankPict, &kBankAdvice,
+     &Office1024Window::BankHotSpot_MouseUp},
+    {"MarketAnalystHotSpot", "Speak to your Market Analyst", Params::AdviceAndPicture, &Resources::MarketPict,
+     &kMarketAdvice, &Office1024Window::MarketAnalystHotSpot_MouseUp},
+    {"SalesMeetingHotSpot", "Set pricing for this week's computer sales", Params::None, nullptr, nullptr,
+     &Office1024Window::SalesMeetingHotSpot_MouseUp},
+    {"ProductionHotSpot", "Go to the Factory floor to produce this week's computer stock.", Params::None, nullptr,
+     nullptr, &Office1024Window::ProductionHotSpot_MouseUp},
+    {"MarketAnalysisHotSpot", "Talk to your Marketing Analyst.", Params::None, nullptr, nullptr,
+     &Office1024Window::MarketAnalysisHotSpot_MouseUp},
+    {"FileHotSpot", "Hardware descriptions", Params::None, nullptr, nullptr, &Office1024Window::FileHotSpot_MouseUp},
+    {"NewspaperHotSpot", "Read the newspaper to get information on the Computer Market", Params::None, nullptr,
+     nullptr, &Office1024Window::NewspaperHotSpot_MouseUp},
+    {"LaptopHotSpot", "Use the computer to order stock or communicate with others", Params::None, nullptr, nullptr,
+     &Office1024Window::LaptopHotSpot_MouseUp},
+    {"StaffDBHotSpot", "Staff database", Params::None, nullptr, nullptr, &Office1024Window::StaffDBHotSpot_MouseUp},
+};
+
+const SpotTable& spotRow(const QString& name) {
+  for (const SpotTable& row : kSpots)
+    if (name == QLatin1String(row.name)) return row;
+  throw std::out_of_range("unknown hot spot");
+}
+
+// The toolbar's pictures: normal and hover look of each button.
+struct ButtonLook {
+  const char* name;
+  QImage (*normal)();
+  QImage (*hover)();
+};
+constexpr ButtonLook kButtonLooks[] = {
+    {"NewBtn", &Resources::IconNew, &Resources::IconNewDark},
+    {"OpenBtn", &Resources::IconOpen, &Resources::iconOpenDark},
+    {"SaveBtn", &Resources::IconSave, &Resources::IconSaveDark},
+    {"LogBtn", &Resources::IconLog, &Resources::IconLogDark},
+};
+
+// Gives a widget a font of the given pixel size, unrounded, unless it has it.
+void setPixelSizeIfDifferent(QWidget* w, double pixels) {
+  if (pixels <= 0) return;
+  const QVariant had = w->property("marletPixelSize");
+  if (had.isValid() && had.toDouble() == pixels) return;
+  QFont f = w->font();
+  f.setPointSizeF(pixels * 72.0 / w->logicalDpiY());
+  w->setFont(f);
+  w->setProperty("marletPixelSize", pixels);
+}
+
+void setTextIfDifferent(QLabel* label, const QString& text) {
+  if (label->text() != text) label->setText(text);
+}
+
+// capital + amount without overflowing.
+qint64 addClamped(qint64 a, qint64 b) {
+  qint64 sum = 0;
+  if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+  return sum;
+}
+
+constexpr int kMaxCorrections = 4;
+
+}  // namespace
+
 QPointer<Office1024Window> Office1024Window::instance_;
 
 Office1024Window* Office1024Window::instance() {
@@ -8,16 +218,497 @@ Office1024Window* Office1024Window::instance() {
 }
 
 Office1024Window::Office1024Window(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("Office1024Window"));
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QStringLiteral("Marlet - Untitled1"));
+  Layout();
+  CreateControls();
+  // The controls' own Open events, once every control exists.
+  for (const SpotTable& row : kSpots) HotSpot_Open(*control<HotSpotClass>(row.name));
+  ProductionOrderEditField_Open(*ProductionOrderEditField());
+  Event_Open();
 }
 
 Office1024Window::~Office1024Window() = default;
 
+void Office1024Window::Layout() {
+  surface_ = new OfficeSurface(this);
+  setCentralWidget(surface_);
+  setWindowTitle(QStringLiteral("Marlet"));
+  surface_->resize(kDesignWidth, kDesignHeight);
+  resize(kDesignWidth, kDesignHeight + (height() - ContentHeight()));
+}
+
+void Office1024Window::CreateControls() {
+  for (const ControlRow& row : kControls) {
+    QWidget* w = nullptr;
+    switch (row.kind) {
+      case Kind::Panel:
+        w = new RoundRectangle(surface_);
+        break;
+      case Kind::Spot: {
+        auto* spot = new HotSpotClass(surface_);
+        spot->MouseEnter = [this](Canvas& c) { HotSpot_MouseEnter(static_cast<HotSpotClass&>(c)); };
+        spot->MouseExit = [this](Canvas& c) { HotSpot_MouseExit(static_cast<HotSpotClass&>(c)); };
+        spot->MouseDown = [this](Canvas& c, int x, int y) { return HotSpot_MouseDown(static_cast<HotSpotClass&>(c), x, y); };
+        const auto handler = spotRow(QLatin1String(row.name)).mouseUp;
+        spot->MouseUp = [this, handler](Canvas& c, int, int) { (this->*handler)(static_cast<HotSpotClass&>(c)); };
+        w = spot;
+        break;
+      }
+      case Kind::Label: {
+        auto* label = new QLabel(QStringLiteral("Untitled"), surface_);
+        label->setAttribute(Qt::WA_TranslucentBackground);
+        QPalette pal = label->palette();
+        pal.setColor(QPalette::WindowText, QColor(0, 0, 0));
+        label->setPalette(pal);
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(false);
+        label->setTextInteractionFlags(Qt::NoTextInteraction);
+        label->setFocusPolicy(Qt::NoFocus);
+        const bool status = qstrcmp(row.name, "MouseOverStaticText") != 0;
+        label->setAlignment(status ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter));
+        w = label;
+        break;
+      }
+      case Kind::Field: {
+        auto* field = new MaskedField(surface_);
+        field->setText(QStringLiteral("0"));
+        field->setAlignment(Qt::AlignCenter);
+        field->setFrame(false);
+        QPalette pal = field->palette();
+        pal.setColor(QPalette::Base, Qt::transparent);
+        pal.setColor(QPalette::Text, QColor(0, 0, 0));
+        field->setPalette(pal);
+        field->setAttribute(Qt::WA_TranslucentBackground);
+        field->setFocusPolicy(Qt::StrongFocus);
+        field->keyDown = [this](MaskedField& f, const QString& key) { return ProductionOrderEditField_keyDown(f, key); };
+        w = field;
+        break;
+      }
+      case Kind::Movie:
+        w = new MoviePlayer(surface_);
+        w->hide();
+        break;
+      case Kind::Button: {
+        auto* button = new Canvas(surface_);
+        button->setAttribute(Qt::WA_TranslucentBackground);
+        button->Paint = [this](Canvas& c, QPainter& g) { ToolbarBtn_Paint(c, g); };
+        button->MouseEnter = [this](Canvas& c) { ToolbarBtn_MouseEnter(c); };
+        button->MouseExit = [this](Canvas& c) { ToolbarBtn_MouseExit(c); };
+        const QLatin1String name(row.name);
+        if (name == QLatin1String("NewBtn")) button->MouseDown = [this](Canvas& c, int x, int y) { return NewBtn_MouseDown(c, x, y); };
+        if (name == QLatin1String("OpenBtn")) button->MouseDown = [this](Canvas& c, int x, int y) { return OpenBtn_MouseDown(c, x, y); };
+        if (name == QLatin1String("SaveBtn")) button->MouseDown = [this](Canvas& c, int x, int y) { return SaveBtn_MouseDown(c, x, y); };
+        if (name == QLatin1String("LogBtn")) button->MouseDown = [this](Canvas& c, int x, int y) { return LogBtn_MouseDown(c, x, y); };
+        w = button;
+        break;
+      }
+    }
+    w->setObjectName(QLatin1String(row.name));
+    w->setGeometry(row.left, row.top, row.width, row.height);
+    if (row.tooltip) w->setToolTip(QString::fromUtf8(row.tooltip));
+  }
+}
+
+template <class T>
+T* Office1024Window::control(const char* name) const {
+  T* found = surface_ ? surface_->findChild<T*>(QLatin1String(name), Qt::FindDirectChildrenOnly) : nullptr;
+  if (!found) throw platform::NilObject("office control");
+  return found;
+}
+
+RoundRectangle* Office1024Window::RoundRectangle1() const { return control<RoundRectangle>("RoundRectangle1"); }
+HotSpotClass* Office1024Window::SecretaryHotSpot() const { return control<HotSpotClass>("SecretaryHotSpot"); }
+QLabel* Office1024Window::MouseOverStaticText() const { return control<QLabel>("MouseOverStaticText"); }
+HotSpotClass* Office1024Window::PersonnelManagerHotSpot() const { return control<HotSpotClass>("PersonnelManagerHotSpot"); }
+HotSpotClass* Office1024Window::ProductionManagerHotSpot() const { return control<HotSpotClass>("ProductionManagerHotSpot"); }
+HotSpotClass* Office1024Window::AccountantHotSpot() const { return control<HotSpotClass>("AccountantHotSpot"); }
+HotSpotClass* Office1024Window::EmploymentHotSpot() const { return control<HotSpotClass>("EmploymentHotSpot"); }
+HotSpotClass* Office1024Window::BankHotSpot() const { return control<HotSpotClass>("BankHotSpot"); }
+HotSpotClass* Office1024Window::MarketAnalystHotSpot() const { return control<HotSpotClass>("MarketAnalystHotSpot"); }
+HotSpotClass* Office1024Window::SalesMeetingHotSpot() const { return control<HotSpotClass>("SalesMeetingHotSpot"); }
+HotSpotClass* Office1024Window::ProductionHotSpot() const { return control<HotSpotClass>("ProductionHotSpot"); }
+HotSpotClass* Office1024Window::MarketAnalysisHotSpot() const { return control<HotSpotClass>("MarketAnalysisHotSpot"); }
+HotSpotClass* Office1024Window::FileHotSpot() const { return control<HotSpotClass>("FileHotSpot"); }
+HotSpotClass* Office1024Window::NewspaperHotSpot() const { return control<HotSpotClass>("NewspaperHotSpot"); }
+HotSpotClass* Office1024Window::LaptopHotSpot() const { return control<HotSpotClass>("LaptopHotSpot"); }
+MaskedField* Office1024Window::ProductionOrderEditField() const { return control<MaskedField>("ProductionOrderEditField"); }
+QLabel* Office1024Window::WeekStaticText() const { return control<QLabel>("WeekStaticText"); }
+QLabel* Office1024Window::StockStaticText() const { return control<QLabel>("StockStaticText"); }
+QLabel* Office1024Window::UnitPriceStaticText() const { return control<QLabel>("UnitPriceStaticText"); }
+QLabel* Office1024Window::CompanyWorthStaticText() const { return control<QLabel>("CompanyWorthStaticText"); }
+QLabel* Office1024Window::CompanyPositionStaticText() const { return control<QLabel>("CompanyPositionStaticText"); }
+QLabel* Office1024Window::StaffLevelStaticText() const { return control<QLabel>("StaffLevelStaticText"); }
+QLabel* Office1024Window::MoraleStaticText() const { return control<QLabel>("MoraleStaticText"); }
+QLabel* Office1024Window::ProductionPotentialStaticText() const { return control<QLabel>("ProductionPotentialStaticText"); }
+MoviePlayer* Office1024Window::MoviePlayer1() const { return control<MoviePlayer>("MoviePlayer1"); }
+HotSpotClass* Office1024Window::StaffDBHotSpot() const { return control<HotSpotClass>("StaffDBHotSpot"); }
+Canvas* Office1024Window::OpenBtn() const { return control<Canvas>("OpenBtn"); }
+Canvas* Office1024Window::SaveBtn() const { return control<Canvas>("SaveBtn"); }
+Canvas* Office1024Window::LogBtn() const { return control<Canvas>("LogBtn"); }
+Canvas* Office1024Window::NewBtn() const { return control<Canvas>("NewBtn"); }
+
+#define MARLET_DEFINE_MENU_ACCESSOR(name)                                   \
+  QAction* Office1024Window::name() const {                                 \
+    MenuBar1* bar = MenuBar1::instance();                                   \
+    if (!bar) throw platform::NilObject("menu bar");                        \
+    QAction* item = bar->item(QStringLiteral(#name));                       \
+    if (!item) throw platform::NilObject("menu item");                      \
+    return item;                                                            \
+  }
+MARLET_OFFICE_MENU_ITEMS(MARLET_DEFINE_MENU_ACCESSOR)
+#undef MARLET_DEFINE_MENU_ACCESSOR
+
+// ---- OfficeServices -------------------------------------------------------
+
 void Office1024Window::Show() { show(); }
-void Office1024Window::Refresh() {}
+
+void Office1024Window::Refresh() {
+  UpdateStatusDisplay();
+  if (surface_) surface_->repaint();
+}
+
 QString Office1024Window::Title() const { return windowTitle(); }
 void Office1024Window::SetTitle(const QString& title) { setWindowTitle(title); }
 qint64 Office1024Window::Left() const { return x(); }
 qint64 Office1024Window::Width() const { return width(); }
-void Office1024Window::RefreshNewBtn() {}
+void Office1024Window::RefreshNewBtn() { NewBtn()->Refresh(); }
+
+// ---- sizing -----------------------------------------------------------------
+
+int Office1024Window::ContentHeight() const {
+  int chrome = 0;
+  QWidget* bar = menuWidget();
+  if (bar && !bar->isHidden()) {
+    auto* menuBar = qobject_cast<QMenuBar*>(bar);
+    if (!menuBar || !menuBar->isNativeMenuBar()) {
+      chrome = bar->heightForWidth(std::max(width(), bar->minimumWidth()));
+      if (chrome < 0) chrome = bar->sizeHint().height();
+    }
+  }
+  return height() - chrome;
+}
+
+QRect Office1024Window::OpeningGeometry(const QRect& available) {
+  const double aLeft = available.left(), aTop = available.top();
+  const double aWidth = available.width(), aHeight = available.height();
+  const qint64 width = platform::truncToInteger(0.6 * aWidth);
+  const qint64 height = platform::truncToInteger(0.75 * static_cast<double>(width));
+  const double left = aLeft + (aWidth - static_cast<double>(width)) * 0.5;
+  const double top = std::min(aTop + (aTop + aHeight - static_cast<double>(height)) * 0.5, 2.0 * aTop);
+  return QRect(static_cast<int>(platform::truncToInteger(left)), static_cast<int>(platform::truncToInteger(top)),
+               static_cast<int>(width), static_cast<int>(height));
+}
+
+QSize Office1024Window::ProportionedSize(const QSize& present, int availableHeight) {
+  const qint64 limit = platform::truncToInteger(0.75 * present.width());
+  if (present.height() < limit) {
+    const int height = availableHeight;
+    return QSize(static_cast<int>(platform::truncToInteger(1.3 * height)), height);
+  }
+  return QSize(present.width(), static_cast<int>(limit));
+}
+
+void Office1024Window::initwindow() {
+  const QRect r = OpeningGeometry(platform::availableScreenArea());
+  const int chrome = height() - ContentHeight();
+  setGeometry(r.x(), r.y(), r.width(), r.height() + chrome);
+}
+
+void Office1024Window::Event_Open() {
+  myID = platform::resizer().InitWin(surface_);
+  bIHaveBeenInited = true;
+  MaskedField* field = ProductionOrderEditField();
+  field->setSelection(0, static_cast<int>(field->text().size()));
+  field->setFocus();
+  initwindow();
+  // A window that is not shown yet hears of its new size only when shown.
+  Event_Resized();
+}
+
+void Office1024Window::Event_Resized() {
+  const int chrome = height() - ContentHeight();
+  const QSize present(width(), ContentHeight());
+  // A size the window manager insists on (maximized, full screen) is kept.
+  const bool managed = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+  if (!managed) {
+    const QSize want = ProportionedSize(present, platform::availableScreenArea().height() - chrome);
+    if (want == present) {
+      corrections_ = 0;
+    } else if (corrections_ < kMaxCorrections) {
+      // A window manager that keeps answering with another size is not fought for long.
+      if (corrections_++ == 0) QTimer::singleShot(1000, this, [this] { corrections_ = 0; });
+      resize(want.width(), want.height() + chrome);
+    }
+  }
+  if (!bIHaveBeenInited) return;
+  surface_->resize(width(), ContentHeight());
+  platform::resizer().ResizeWindow(static_cast<int>(myID), surface_, true);
+  surface_->update();
+}
+
+void Office1024Window::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  platform::guard([&] { Event_Resized(); });
+}
+
+// ---- closing, presses and keys ------------------------------------------------
+
+bool Office1024Window::Event_CancelClose(bool) {
+  if (Globals::AlreadyDoneSaveCheck) return false;
+  if (!Globals::SaveCheck()) return true;
+  Globals::AlreadyDoneSaveCheck = true;
+  if (QuitApplication) QuitApplication();
+  else QCoreApplication::exit(0);
+  return false;
+}
+
+void Office1024Window::closeEvent(QCloseEvent* event) {
+  const bool keepOpen = platform::guardValue(true, [&] { return Event_CancelClose(false); });
+  if (keepOpen) event->ignore();
+  else event->accept();
+}
+
+bool Office1024Window::Event_MouseDown(int, int, Qt::KeyboardModifiers modifiers) {
+  if ((modifiers & Qt::ShiftModifier) && (modifiers & Qt::AltModifier)) {
+    GameState::CurrentCapital = addClamped(GameState::CurrentCapital, 50000);
+    GameState::CalculateCompanyPosition();
+    GameState::CalculateMorale();
+    Refresh();
+  }
+  return false;
+}
+
+bool Office1024Window::Event_KeyDown(const QString&) { return true; }
+
+void Office1024Window::keyPressEvent(QKeyEvent* event) {
+  const bool handled = platform::guardValue(true, [&] { return Event_KeyDown(event->text()); });
+  if (handled) event->accept();
+  else QMainWindow::keyPressEvent(event);
+}
+
+// ---- status display -------------------------------------------------------------
+
+double Office1024Window::StatusFontSize(int height) { return static_cast<double>(height) * 0.8; }
+
+QString Office1024Window::WeekText() {
+  const qint64 week = GameState::CurrentWeek;
+  return platform::integerText(week < 52 ? week + 1 : week);
+}
+
+QString Office1024Window::UnitPriceText() {
+  return Globals::CurrencySymbolFor(Globals::ccurrency) +
+         platform::formatNumber(static_cast<double>(GameState::CurrentUnitPrice), QStringLiteral("##0"));
+}
+
+QString Office1024Window::CompanyWorthText() {
+  qint64 worth = 0;
+  if (__builtin_sub_overflow(GameState::CurrentCapital, GameState::LoanBalance, &worth))
+    worth = GameState::LoanBalance > 0 ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
+  return Globals::CurrencySymbolFor(Globals::ccurrency) +
+         platform::formatNumber(static_cast<double>(worth), QStringLiteral("#,###,##0"));
+}
+
+void Office1024Window::UpdateStatusDisplay() {
+  const qint64 staff = GameState::ApprenticeStaffLevel + GameState::ProductionLineStaffLevel + GameState::ManagerStaffLevel;
+  const std::pair<QLabel*, QString> labels[] = {
+      {WeekStaticText(), WeekText()},
+      {StockStaticText(), platform::integerText(GameState::CurrentStock)},
+      {UnitPriceStaticText(), UnitPriceText()},
+      {ProductionPotentialStaticText(), platform::integerText(GameState::CurrentProductionPotential)},
+      {StaffLevelStaticText(), platform::integerText(staff)},
+      {CompanyWorthStaticText(), CompanyWorthText()},
+      {CompanyPositionStaticText(), platform::integerText(GameState::CurrentCompanyPosition)},
+      {MoraleStaticText(), GameState::CurrentMoraleDescription},
+  };
+  for (const auto& [label, text] : labels) {
+    setPixelSizeIfDifferent(label, StatusFontSize(label->height()));
+    setTextIfDifferent(label, text);
+  }
+  MaskedField* field = ProductionOrderEditField();
+  setPixelSizeIfDifferent(field, StatusFontSize(field->height()));
+  setPixelSizeIfDifferent(MouseOverStaticText(), StatusFontSize(MoraleStaticText()->height()));
+}
+
+const QPixmap& Office1024Window::ScaledOffice(const QSize& size, qreal ratio) {
+  const QSize pixels = size * ratio;
+  if (scaledFor_ != pixels) {
+    scaledFor_ = pixels;
+    QImage source = Resources::Office2048();
+    if (source.isNull()) source = Resources::Office1024();
+    scaled_ = source.isNull() ? QPixmap()
+                              : QPixmap::fromImage(source.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    scaled_.setDevicePixelRatio(ratio);
+  }
+  return scaled_;
+}
+
+void Office1024Window::Event_Paint(QPainter& g) {
+  UpdateStatusDisplay();
+  const QSize size = surface_->size();
+  const QPixmap& picture = ScaledOffice(size, surface_->devicePixelRatioF());
+  if (picture.isNull()) g.fillRect(QRect(QPoint(0, 0), size), QColor(0xEE, 0xE6, 0xD6));
+  else g.drawPixmap(QRect(QPoint(0, 0), size), picture);
+}
+
+// ---- hot spots -----------------------------------------------------------------
+
+qint64 Office1024Window::CentredLeft(qint64 officeLeft, qint64 officeWidth, qint64 targetWidth) {
+  return platform::truncToInteger(static_cast<double>(officeWidth - targetWidth) / 2.0 + static_cast<double>(officeLeft));
+}
+
+void Office1024Window::CentreOverOffice(QWidget* target) const {
+  if (!target) throw platform::NilObject("window to centre");
+  const qint64 left = Left();
+  const qint64 width = Width();
+  const qint64 x = CentredLeft(left, width, target->width());
+  target->move(static_cast<int>(x), target->y());
+}
+
+void Office1024Window::HotSpot_Open(HotSpotClass& spot) {
+  const SpotTable& row = spotRow(spot.objectName());
+  const bool captioned = qstrcmp(row.name, "MarketAnalystHotSpot") != 0 || Preferences::SpeechOn;
+  if (captioned) spot.SetMouseOverText(QString::fromUtf8(row.caption));
+  if (row.params == Params::AdviceAndPicture) spot.AddParameter(*row.advice);
+  if (row.params != Params::None) spot.AddParameter(QVariant::fromValue(row.picture()));
+}
+
+void Office1024Window::HotSpot_MouseEnter(HotSpotClass& spot) {
+  MouseOverStaticText()->setText(spot.GetMouseOverText());
+  const std::shared_ptr<QCursor> hand = Resources::OpenHand();
+  if (hand) spot.setCursor(*hand);
+  else spot.setCursor(Qt::ArrowCursor);
+}
+
+void Office1024Window::HotSpot_MouseExit(HotSpotClass& spot) {
+  MouseOverStaticText()->setText(QString());
+  spot.setCursor(Qt::ArrowCursor);
+}
+
+bool Office1024Window::HotSpot_MouseDown(HotSpotClass&, int, int) { return true; }
+
+void Office1024Window::OpenMeeting(HotSpotClass& spot, qint64 kind) {
+  StaffDialogWindow* meeting = StaffDialogWindow::instance();
+  CentreOverOffice(meeting);
+  const QString text = Globals::GetStaffDialog(kind);
+  meeting->LoadParameters(text, spot.GetParameter(0).value<QImage>(), kind);
+  platform::runModal(meeting);
+}
+
+void Office1024Window::OpenAdviser(HotSpotClass& spot, qint64 kind) {
+  StaffDialogWindow* meeting = StaffDialogWindow::instance();
+  CentreOverOffice(meeting);
+  meeting->LoadParameters(spot.GetParameter(0).toString(), spot.GetParameter(1).value<QImage>(), kind);
+  platform::runModal(meeting);
+}
+
+void Office1024Window::SecretaryHotSpot_MouseUp(HotSpotClass& spot) {
+  SecretaryDialogWindow* secretary = SecretaryDialogWindow::instance();
+  CentreOverOffice(secretary);
+  secretary->LoadParameters(spot.GetParameter(0).value<QImage>());
+  platform::runModal(secretary);
+}
+
+void Office1024Window::PersonnelManagerHotSpot_MouseUp(HotSpotClass& spot) { OpenMeeting(spot, 0); }
+void Office1024Window::ProductionManagerHotSpot_MouseUp(HotSpotClass& spot) { OpenMeeting(spot, 1); }
+void Office1024Window::AccountantHotSpot_MouseUp(HotSpotClass& spot) { OpenMeeting(spot, 2); }
+void Office1024Window::EmploymentHotSpot_MouseUp(HotSpotClass& spot) { OpenAdviser(spot, 3); }
+void Office1024Window::BankHotSpot_MouseUp(HotSpotClass& spot) { OpenAdviser(spot, 4); }
+void Office1024Window::MarketAnalystHotSpot_MouseUp(HotSpotClass& spot) { OpenAdviser(spot, 5); }
+
+void Office1024Window::SalesMeetingHotSpot_MouseUp(HotSpotClass&) {
+  if (GameState::GameDone) {
+    platform::prompts().ok(QStringLiteral("The game has finished. Load a saved game or select NEW."));
+    return;
+  }
+  SalesMeetingWindow* meeting = SalesMeetingWindow::instance();
+  CentreOverOffice(meeting);
+  platform::runModal(meeting);
+}
+
+void Office1024Window::ProductionHotSpot_MouseUp(HotSpotClass&) { ProductionOrder::hotSpotMouseUp(*this); }
+
+void Office1024Window::MarketAnalysisHotSpot_MouseUp(HotSpotClass&) {
+  MarketingWindow* window = MarketingWindow::instance();
+  CentreOverOffice(window);
+  platform::runModal(window);
+}
+
+void Office1024Window::FileHotSpot_MouseUp(HotSpotClass&) {
+  FileWindow* window = FileWindow::instance();
+  CentreOverOffice(window);
+  platform::runModal(window);
+}
+
+void Office1024Window::NewspaperHotSpot_MouseUp(HotSpotClass&) {
+  NewsWindow* window = NewsWindow::instance();
+  CentreOverOffice(window);
+  window->show();
+}
+
+void Office1024Window::LaptopHotSpot_MouseUp(HotSpotClass&) {
+  HomeWindow* window = HomeWindow::instance();
+  CentreOverOffice(window);
+  platform::runModal(window);
+}
+
+void Office1024Window::StaffDBHotSpot_MouseUp(HotSpotClass&) {
+  StaffDBWnd* window = StaffDBWnd::instance();
+  CentreOverOffice(window);
+  platform::runModal(window);
+}
+
+// ---- order field ------------------------------------------------------------------
+
+void Office1024Window::ProductionOrderEditField_Open(MaskedField& field) {
+  Refresh();
+  field.setMask(QStringLiteral("#########"));
+}
+
+bool Office1024Window::ProductionOrderEditField_keyDown(MaskedField&, const QString& key) {
+  if (key.isEmpty()) return false;
+  return ProductionOrder::keyDown(*this, key.at(0).unicode());
+}
+
+// ---- toolbar ------------------------------------------------------------------------
+
+void Office1024Window::ToolbarBtn_Paint(Canvas& button, QPainter& g) {
+  for (const ButtonLook& look : kButtonLooks) {
+    if (button.objectName() != QLatin1String(look.name)) continue;
+    const QImage picture = Globals::mdown ? look.hover() : look.normal();
+    if (picture.isNull()) return;
+    g.setRenderHint(QPainter::SmoothPixmapTransform);
+    g.drawImage(QRect(0, 0, button.width(), button.height()), picture, picture.rect());
+    return;
+  }
+}
+
+void Office1024Window::ToolbarBtn_MouseEnter(Canvas& button) {
+  Globals::mdown = true;
+  button.Invalidate();
+}
+
+void Office1024Window::ToolbarBtn_MouseExit(Canvas& button) {
+  Globals::mdown = false;
+  button.Refresh();
+}
+
+bool Office1024Window::NewBtn_MouseDown(Canvas&, int, int) {
+  GameState::ExecuteNewGame();
+  return false;
+}
+
+bool Office1024Window::OpenBtn_MouseDown(Canvas&, int, int) {
+  GameState::ExecuteOpenGame();
+  return false;
+}
+
+bool Office1024Window::SaveBtn_MouseDown(Canvas&, int, int) {
+  GameState::ExecuteSaveGame();
+  return false;
+}
+
+bool Office1024Window::LogBtn_MouseDown(Canvas&, int, int) {
+  ToggleBusinessLog();
+  return false;
+}

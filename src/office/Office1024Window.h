@@ -3,12 +3,44 @@
 // scales with the screen, its labels show the company's figures, its hot spots
 // open the other windows, its toolbar runs New, Open, Save and the business log
 // and its order field takes the week's production order.
+//
+// The window is laid out in a design space of 1024 x 768: the area under the
+// menu bar (the office surface) keeps that 4:3 shape, and every control is set
+// from its design rectangle in proportion to the surface's present size.
 
+#include <functional>
+
+#include <QImage>
 #include <QMainWindow>
+#include <QPixmap>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 
 #include "model/OfficeServices.h"
+
+class QAction;
+class QLabel;
+class QPainter;
+class Canvas;
+class HotSpotClass;
+class MaskedField;
+class MoviePlayer;
+class RoundRectangle;
+
+// The menu bar's items, as the office reaches them.
+#define MARLET_OFFICE_MENU_ITEMS(X)                                                                   \
+  X(HelpMenu) X(AppleAbout) X(UntitledMenu0) X(HelpWebSupport) X(HelpFeedback) X(UntitledMenu2)      \
+  X(HelpMarletHelp) X(WorksheetsMenu) X(WorksheetsMarkets) X(WorksheetsWebDesign)                     \
+  X(WorksheetsProgramming) X(WorksheetsAdvertising) X(WorksheetsSpreadsheets) X(WorksheetsDatabases) \
+  X(WorksheetsSystems) X(WorksheetsNetworks) X(WorksheetsSoftware) X(WorksheetsHardware)             \
+  X(WorksheetsSimulations) X(WorksheetsTheGame) X(UntitledMenu15) X(TheGameEvaluation)               \
+  X(TheGameLog) X(TheGameBanking) X(TheGameAdvertising) X(TheGameAccounts) X(TheGameSales)           \
+  X(TheGameProduction) X(TheGameStaffServices) X(TheGameMakingComputers) X(TheGameStrategy)          \
+  X(GameMenu) X(GameTopTenCompanies) X(UntitledMenu4) X(GameBusinessLog) X(EditMenu)                 \
+  X(EditPreferences) X(UntitledMenu5) X(EditClear) X(EditPaste) X(EditCopy) X(EditCut)               \
+  X(UntitledMenu6) X(EditUndo) X(FileMenu) X(FileQuit) X(UntitledMenu7) X(FilePageSetup)             \
+  X(UntitledMenu8) X(FileSaveAs) X(FileSave) X(UntitledMenu9) X(FileOpen) X(FileNew)
 
 class Office1024Window : public QMainWindow, public OfficeServices {
   Q_OBJECT
@@ -19,6 +51,10 @@ class Office1024Window : public QMainWindow, public OfficeServices {
   explicit Office1024Window(QWidget* parent = nullptr);
   ~Office1024Window() override;
 
+  // Design size of the office surface.
+  static constexpr int kDesignWidth = 1024;
+  static constexpr int kDesignHeight = 768;
+
   // OfficeServices
   void Show() override;
   void Refresh() override;
@@ -28,6 +64,137 @@ class Office1024Window : public QMainWindow, public OfficeServices {
   qint64 Width() const override;
   void RefreshNewBtn() override;
 
+  // The surface under the menu bar that carries the picture and the controls.
+  QWidget* Surface() const { return surface_; }
+  // Height of the office surface (the window's height less its menu bar).
+  int ContentHeight() const;
+
+  // Controls, looked up by name on every call; NilObject when missing.
+  RoundRectangle* RoundRectangle1() const;
+  HotSpotClass* SecretaryHotSpot() const;
+  QLabel* MouseOverStaticText() const;
+  HotSpotClass* PersonnelManagerHotSpot() const;
+  HotSpotClass* ProductionManagerHotSpot() const;
+  HotSpotClass* AccountantHotSpot() const;
+  HotSpotClass* EmploymentHotSpot() const;
+  HotSpotClass* BankHotSpot() const;
+  HotSpotClass* MarketAnalystHotSpot() const;
+  HotSpotClass* SalesMeetingHotSpot() const;
+  HotSpotClass* ProductionHotSpot() const;
+  HotSpotClass* MarketAnalysisHotSpot() const;
+  HotSpotClass* FileHotSpot() const;
+  HotSpotClass* NewspaperHotSpot() const;
+  HotSpotClass* LaptopHotSpot() const;
+  MaskedField* ProductionOrderEditField() const;
+  QLabel* WeekStaticText() const;
+  QLabel* StockStaticText() const;
+  QLabel* UnitPriceStaticText() const;
+  QLabel* CompanyWorthStaticText() const;
+  QLabel* CompanyPositionStaticText() const;
+  QLabel* StaffLevelStaticText() const;
+  QLabel* MoraleStaticText() const;
+  QLabel* ProductionPotentialStaticText() const;
+  MoviePlayer* MoviePlayer1() const;
+  HotSpotClass* StaffDBHotSpot() const;
+  Canvas* OpenBtn() const;
+  Canvas* SaveBtn() const;
+  Canvas* LogBtn() const;
+  Canvas* NewBtn() const;
+
+  // The menu bar's items by name (the shell's shared menu bar); NilObject
+  // when the bar or the item is missing.
+#define MARLET_DECLARE_MENU_ACCESSOR(name) QAction* name() const;
+  MARLET_OFFICE_MENU_ITEMS(MARLET_DECLARE_MENU_ACCESSOR)
+#undef MARLET_DECLARE_MENU_ACCESSOR
+
+  // Hot-spot handlers shared by every spot.
+  void HotSpot_Open(HotSpotClass& spot);
+  void HotSpot_MouseEnter(HotSpotClass& spot);
+  void HotSpot_MouseExit(HotSpotClass& spot);
+  bool HotSpot_MouseDown(HotSpotClass& spot, int x, int y);
+  // What each spot opens.
+  void SecretaryHotSpot_MouseUp(HotSpotClass& spot);
+  void PersonnelManagerHotSpot_MouseUp(HotSpotClass& spot);
+  void ProductionManagerHotSpot_MouseUp(HotSpotClass& spot);
+  void AccountantHotSpot_MouseUp(HotSpotClass& spot);
+  void EmploymentHotSpot_MouseUp(HotSpotClass& spot);
+  void BankHotSpot_MouseUp(HotSpotClass& spot);
+  void MarketAnalystHotSpot_MouseUp(HotSpotClass& spot);
+  void SalesMeetingHotSpot_MouseUp(HotSpotClass& spot);
+  void ProductionHotSpot_MouseUp(HotSpotClass& spot);
+  void MarketAnalysisHotSpot_MouseUp(HotSpotClass& spot);
+  void FileHotSpot_MouseUp(HotSpotClass& spot);
+  void NewspaperHotSpot_MouseUp(HotSpotClass& spot);
+  void LaptopHotSpot_MouseUp(HotSpotClass& spot);
+  void StaffDBHotSpot_MouseUp(HotSpotClass& spot);
+
+  // The order field.
+  void ProductionOrderEditField_Open(MaskedField& field);
+  bool ProductionOrderEditField_keyDown(MaskedField& field, const QString& key);
+
+  // Toolbar buttons: the shared look, and each button's action at the press.
+  void ToolbarBtn_Paint(Canvas& button, QPainter& g);
+  void ToolbarBtn_MouseEnter(Canvas& button);
+  void ToolbarBtn_MouseExit(Canvas& button);
+  bool NewBtn_MouseDown(Canvas& button, int x, int y);
+  bool OpenBtn_MouseDown(Canvas& button, int x, int y);
+  bool SaveBtn_MouseDown(Canvas& button, int x, int y);
+  bool LogBtn_MouseDown(Canvas& button, int x, int y);
+
+  // The window's own events.
+  bool Event_CancelClose(bool appQuitting);
+  bool Event_MouseDown(int x, int y, Qt::KeyboardModifiers modifiers);
+  bool Event_KeyDown(const QString& key);
+  void Event_Paint(QPainter& g);
+  void Event_Open();
+  void Event_Resized();
+  void initwindow();
+
+  // The left edge that centres a window of targetWidth over an office at
+  // officeLeft, officeWidth: trunc((officeWidth - targetWidth) / 2.0 + officeLeft).
+  static qint64 CentredLeft(qint64 officeLeft, qint64 officeWidth, qint64 targetWidth);
+  // Moves a window so that it stands centred over the office; its top stays.
+  void CentreOverOffice(QWidget* target) const;
+
+  // Sizing rules, in whole pixels of the office surface.
+  // The surface's geometry at open, from the screen's available area.
+  static QRect OpeningGeometry(const QRect& available);
+  // The 4:3 size a surface of the present size is brought to.
+  static QSize ProportionedSize(const QSize& present, int availableHeight);
+  // Font size of a status label of the given height: height x 0.8, unrounded.
+  static double StatusFontSize(int height);
+
+  // The texts the status labels show for the present game. A price or worth
+  // in a currency without a symbol shows the bare number.
+  static QString WeekText();
+  static QString UnitPriceText();
+  static QString CompanyWorthText();
+
+  // How the program quits once closing was allowed (tests replace it).
+  static inline std::function<void()> QuitApplication;
+
+  // Per-window state.
+  qint64 myID = 0;
+  bool bIHaveBeenInited = false;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
+  void Layout();
+  void CreateControls();
+  void UpdateStatusDisplay();
+  void OpenMeeting(HotSpotClass& spot, qint64 kind);
+  void OpenAdviser(HotSpotClass& spot, qint64 kind);
+  template <class T>
+  T* control(const char* name) const;
+  const QPixmap& ScaledOffice(const QSize& size, qreal ratio);
+
+  QWidget* surface_ = nullptr;
+  QPixmap scaled_;
+  QSize scaledFor_;
+  int corrections_ = 0;
   static QPointer<Office1024Window> instance_;
 };

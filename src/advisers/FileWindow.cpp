@@ -1,0 +1,25 @@
+#include "advisers/FileWindow.h"
+
+#include <QLabel>
+
+#include "model/GameState.h"
+#include "office/StandIn.h"
+
+QPointer<FileWindow> FileWindow::instance_;
+
+FileWindow* FileWindow::instance() {
+  if (instance_.isNull()) instance_ = new FileWindow();
+  return instance_.data();
+}
+
+FileWindow::FileWindow(QWidget* parent) : QDialog(parent) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  QStringList parts;
+  for (qint64 i = 0; i < GameState::kParts; ++i) parts << GameState::PartTitle(i);
+  standin::Build(this, QStringLiteral("Parts Database"), 700, 326, QStringLiteral("Parts Database"),
+                 QStringLiteral("Every computer we assemble is built from eight kinds of part:\n\n%1\n\n"
+                                "Each part has its own price and its own number per computer. Check the "
+                                "catalogue before you order, so that no single part holds up a production run.")
+                     .arg(parts.join(QStringLiteral(", "))),
+                 false);
+}

@@ -1,0 +1,30 @@
+#include "advisers/StaffDialogWindow.h"
+
+#include <QLabel>
+
+#include "office/StandIn.h"
+
+QPointer<StaffDialogWindow> StaffDialogWindow::instance_;
+
+StaffDialogWindow* StaffDialogWindow::instance() {
+  if (instance_.isNull()) instance_ = new StaffDialogWindow();
+  return instance_.data();
+}
+
+StaffDialogWindow::StaffDialogWindow(QWidget* parent) : QDialog(parent) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  const standin::Page page = standin::Build(this, QStringLiteral("Meeting"), 442, 300, QString(), QString(), true);
+  heading_ = page.heading;
+  picture_ = page.picture;
+  text_ = page.text;
+}
+
+void StaffDialogWindow::LoadParameters(const QString& text, const QImage& picture, qint64 kind) {
+  static const char* const kTitles[] = {"Dirura, the Personnel Manager", "Vazid, the Production Manager",
+                                        "Rizad, the Accountant",        "The Employment Agency",
+                                        "Your Bank Manager",            "Your Market Analyst"};
+  StaffID = kind;
+  heading_->setText(kind >= 0 && kind < 6 ? QString::fromUtf8(kTitles[kind]) : QStringLiteral("Meeting"));
+  text_->setText(text);
+  standin::SetPicture(picture_, picture);
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The plain layout shared by the simpler windows opened from the office: a
+// title strip in the office's blue, an optional portrait, a text and a
+// Continue button that closes the window. The window takes its own top
+// (centred on the available screen area); the office sets its left.
+
+#include <QDialog>
+#include <QImage>
+#include <QString>
+
+class QLabel;
+
+namespace standin {
+
+struct Page {
+  QLabel* heading = nullptr;
+  QLabel* picture = nullptr;
+  QLabel* text = nullptr;
+};
+
+// Lays out dialog at the given size and title. The picture column is made
+// only when withPicture is true.
+Page Build(QDialog* dialog, const QString& title, int width, int height, const QString& heading,
+           const QString& text, bool withPicture);
+
+// Shows picture scaled into the label; a null picture leaves it empty.
+void SetPicture(QLabel* label, const QImage& picture);
+
+}  // namespace standin

@@ -1,0 +1,26 @@
+#include "records/NewsWindow.h"
+
+#include "model/GameState.h"
+#include "model/Globals.h"
+#include "model/Preferences.h"
+#include "office/StandIn.h"
+
+QPointer<NewsWindow> NewsWindow::instance_;
+
+NewsWindow* NewsWindow::instance() {
+  if (instance_.isNull()) instance_ = new NewsWindow();
+  return instance_.data();
+}
+
+NewsWindow::NewsWindow(QWidget* parent) : QDialog(parent) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  const qint64 story = GameState::CurrentNewsStory;
+  const bool have = story >= 0 && story < static_cast<qint64>(Globals::NewsHeadlines.size()) &&
+                    story < static_cast<qint64>(Globals::NewsStories.size());
+  const QString paper = Preferences::NewspaperName.isEmpty() ? QStringLiteral("The Daily Byte") : Preferences::NewspaperName;
+  const QString headline = have ? Globals::NewsHeadlines.at(static_cast<size_t>(story)) : paper;
+  const QString body = have ? Globals::NewsStories.at(static_cast<size_t>(story))
+                            : QStringLiteral("No story has come in from the newsroom this week.");
+  standin::Build(this, QString(), 520, 442, headline, body, false);
+  setWindowTitle(QString());
+}

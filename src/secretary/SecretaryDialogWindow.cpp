@@ -1,0 +1,24 @@
+#include "secretary/SecretaryDialogWindow.h"
+
+#include "model/Resources.h"
+#include "office/StandIn.h"
+
+QPointer<SecretaryDialogWindow> SecretaryDialogWindow::instance_;
+
+SecretaryDialogWindow* SecretaryDialogWindow::instance() {
+  if (instance_.isNull()) instance_ = new SecretaryDialogWindow();
+  return instance_.data();
+}
+
+SecretaryDialogWindow::SecretaryDialogWindow(QWidget* parent) : QDialog(parent) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  const standin::Page page = standin::Build(
+      this, QStringLiteral("Secretary Meeting"), 431, 321, QStringLiteral("Zovid Vivi, the Secretary"),
+      QStringLiteral("Hello, I am Zovid Vivi. I keep the office running while you run the company.\n\n"
+                     "Each week: buy parts, check your staff, order a production run, then set your "
+                     "price at the sales meeting in the conference room."),
+      true);
+  standin::SetPicture(page.picture, Resources::Girl1Pict());
+}
+
+void SecretaryDialogWindow::LoadParameters(const QImage&) {}
