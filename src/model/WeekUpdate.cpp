@@ -14,18 +14,19 @@ namespace GameState {
 
 namespace {
 
-// Capital moves by whole amounts; a sum beyond the 64-bit range (only a
-// damaged game could get there) stops at its end instead of wrapping round.
-qint64 addClamped(qint64 a, qint64 b) {
-  qint64 sum = 0;
-  if (!__builtin_add_overflow(a, b, &sum)) return sum;
-  return b > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
-}
-
-qint64 subtractClamped(qint64 a, qint64 b) {
-  qint64 difference = 0;
-  if (!__builtin_sub_overflow(a, b, &difference)) return difference;
-  return b < 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+// The new capital, worked out in a wider type: a result beyond the 64-bit
+// range (only a damaged game could get there) stops at its end instead of
+// wrapping round.
+qint64 capitalAfterTheWeek() {
+  __int128 capital = CurrentCapital;
+  capital += CurrentSales;
+  capital -= CurrentRentCost;
+  capital -= CurrentInterestCost;
+  capital -= CurrentWageCost;
+  capital -= CurrentMiscCosts;
+  if (capital > std::numeric_limits<qint64>::max()) return std::numeric_limits<qint64>::max();
+  if (capital < std::numeric_limits<qint64>::min()) return std::numeric_limits<qint64>::min();
+  return static_cast<qint64>(capital);
 }
 
 // Steps an index through a list of the given size, back to 0 after its end.
@@ -60,10 +61,7 @@ bool WeekUpdate() {
   WeeklyMiscCosts[w] = CurrentMiscCosts;
 
   // Advertising and parts were paid when they were ordered.
-  qint64 capital = addClamped(CurrentCapital, CurrentSales);
-  for (const qint64 cost : {CurrentRentCost, CurrentInterestCost, CurrentWageCost, CurrentMiscCosts})
-    capital = subtractClamped(capital, cost);
-  CurrentCapital = capital;
+  CurrentCapital = capitalAfterTheWeek();
   CalculateCompanyPosition();
 
   CurrentMarketingFactor = 0.0;
