@@ -5,6 +5,7 @@
 #include <limits>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -227,6 +228,16 @@ void RandomEventWindow::Event_Open() {
 
 void RandomEventWindow::Event_Close() {
   if (Preferences::SpeechOn) platform::speech().speak(QStringLiteral(" "), true);
+}
+
+void RandomEventWindow::closeEvent(QCloseEvent* event) {
+  // A shown window closes through done(); a hidden one only passes here.
+  const bool wasShown = isVisible();
+  QDialog::closeEvent(event);
+  if (!wasShown && event->isAccepted() && !m_closed) {
+    platform::guard([this] { Event_Close(); });
+    m_closed = true;
+  }
 }
 
 void RandomEventWindow::done(int result) {

@@ -49,6 +49,7 @@ class RandomEventWindow : public QDialog, public RandomEventServices {
  protected:
   // Every way of closing passes here: Continue, the close box, Escape.
   void done(int result) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void Layout();

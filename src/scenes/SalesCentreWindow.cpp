@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -288,6 +289,12 @@ void SalesCentreWindow::ContinueBtn_Action() {
 
 void SalesCentreWindow::reject() {
   platform::guard([this] { ContinueBtn_Action(); });
+}
+
+void SalesCentreWindow::closeEvent(QCloseEvent* event) {
+  // A shown scene reaches Continue through reject(); one never shown only passes here.
+  QDialog::closeEvent(event);
+  if (event->isAccepted()) platform::guard([this] { ContinueBtn_Action(); });
 }
 
 void SalesCentreWindow::paintEvent(QPaintEvent*) {

@@ -50,6 +50,8 @@ class SalesCentreWindow : public QDialog {
   void ContinueBtn_Action();
   // The set-up: counters, the sale, the places and the timer.
   void AnimateSales();
+  // Escape and the close box end the week as Continue does.
+  void reject() override;
 
   // What the scene holds, for those who watch it.
   const std::vector<IconClass>& Places() const { return Icons; }
@@ -66,8 +68,7 @@ class SalesCentreWindow : public QDialog {
   virtual void CalculateIcons();
 
   void paintEvent(QPaintEvent* event) override;
-  // Escape and the close box end the week as Continue does.
-  void reject() override;
+  void closeEvent(QCloseEvent* event) override;
 
   qint64 LastIcon = 0;
   bool PackingDone = false;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -184,6 +185,11 @@ void SalesMeetingWindow::CancelBtn_Action() { close(); }
 void SalesMeetingWindow::done(int result) {
   m_closed = true;
   QDialog::done(result);
+}
+
+void SalesMeetingWindow::closeEvent(QCloseEvent* event) {
+  QDialog::closeEvent(event);
+  if (event->isAccepted()) m_closed = true;
 }
 
 void SalesMeetingWindow::paintEvent(QPaintEvent*) {

@@ -45,6 +45,7 @@ class SalesMeetingWindow : public QDialog {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void done(int result) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void Layout();
