@@ -1,0 +1,275 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "model/DataFiles.h"
+#include "model/GameState.h"
+#include "model/Globals.h"
+#include "model/Preferences.h"
+#include "model/Resources.h"
+#include "support/Fakes.h"
+
+namespace {
+
+// A resources folder of its own for every test.
+class DataFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Globals::ResetToLaunchValues();
+    Preferences::WorksheetType = 0;
+    Resources::SetFolder(dir_.path());
+    Globals::StaffDialogs.clear();
+    for (int i = 0; i < 3; ++i) Globals::StaffDialogs.push_back(std::make_shared<StaffDialogClass>());
+    Globals::MarketingAdvice = std::make_shared<StaffDialogClass>();
+  }
+  void TearDown() override { Resources::SetFolder(QString()); }
+
+  void write(const QString& name, const QByteArray& bytes) {
+    QFile f(dir_.filePath(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << name.toStdString();
+    f.write(bytes);
+  }
+  void writeJpeg(const QString& name, QColor colour) {
+    QImage image(8, 6, QImage::Format_RGB32);
+    image.fill(colour);
+    ASSERT_TRUE(image.save(dir_.filePath(name), "JPEG"));
+  }
+  // A folder under the file's name: it is there but cannot be opened.
+  void makeUnopenable(const QString& name) { ASSERT_TRUE(QDir(dir_.path()).mkdir(name)); }
+
+  // Loads one file through the loader that reads it and returns its texts.
+  QStringList texts(const QString& file, const QByteArray& bytes) {
+    write(file, bytes);
+    clearLists();
+    if (file == QLatin1String("Parts_Info.txt")) {
+      Globals::LoadPartDatabase();
+      return toList(Globals::PartDesc);
+    }
+    if (file == QLatin1String("Newspaper.txt")) {
+      Globals::LoadHeadlines();
+      return toList(Globals::NewsStories);
+    }
+    if (file == QLatin1String("WorksheetsJnr.txt")) {
+      Globals::LoadWorksheets();
+      return toList(Globals::WorksheetText);
+    }
+    if (file == QLatin1String("MarketingAdvice.txt")) {
+      Globals::LoadMarketingAdvice();
+      return toList(Globals::MarketingAdvice->Dialogs);
+    }
+    Globals::LoadStaffDialog(0);
+    return toList(Globals::StaffDialogs.at(0)->Dialogs);
+  }
+  static QStringList toList(const std::vector<QString>& v) { return QStringList(v.begin(), v.end()); }
+  static void clearLists() {
+    Globals::PartName.clear();
+    Globals::PartDesc.clear();
+    Globals::PartPict.clear();
+    Globals::NewsHeadlines.clear();
+    Globals::NewsStories.clear();
+    Globals::StaffDialogs.at(0)->Dialogs.clear();
+    Globals::MarketingAdvice->Dialogs.clear();
+  }
+
+  QTemporaryDir dir_;
+  testing_support::FakePrompts prompts;
+};
+
+const QString kParts = QStringLiteral("Parts_Info.txt");
+
+}  // namespace
+
+TEST_F(DataFiles, MissingAndUnopenableFilesAreToldByTheirLoaders) {
+  struct Case { std::function<void()> load; const char* file; const char* shown; };
+  const Case cases[] = {
+      {Globals::LoadPartDatabase, "Parts_Info.txt", "Parts Info.txt"},
+      {Globals::LoadHeadlines, "Newspaper.txt", "Newspaper.txt"},
+      {[] { Globals::LoadStaffDialog(0); }, "staffdialog_0.txt", "staffdialog_0.txt"},
+      {[] { Globals::LoadStaffDialog(2); }, "staffdialog_2.txt", "staffdialog_2.txt"},
+      {Globals::LoadMarketingAdvice, "MarketingAdvice.txt", "MarketingAdvice.txt"},
+      {Globals::LoadWorksheets, "WorksheetsJnr.txt", "Worksheet.txt"},
+  };
+  for (const auto& c : cases) {
+    prompts.shown.clear();
+    c.load();
+    makeUnopenable(QString::fromUtf8(c.file));
+    c.load();
+    EXPECT_EQ(prompts.messages(), (QStringList{QString::fromUtf8(c.shown) + QStringLiteral(" file missing."),
+                                               QString::fromUtf8(c.shown) + QStringLiteral(" file corrupted.")}))
+        << c.file;
+  }
+  EXPECT_TRUE(Globals::PartName.empty());
+  EXPECT_TRUE(Globals::NewsStories.empty());
+  EXPECT_TRUE(Globals::StaffDialogs.at(0)->Dialogs.empty());
+  EXPECT_TRUE(Globals::MarketingAdvice->Dialogs.empty());
+}
+
+TEST_F(DataFiles, PartsCatalogueKeepsItsListsParallel) {
+  writeJpeg(QStringLiteral("monitor.jpg"), Qt::blue);
+  writeJpeg(QStringLiteral("cdrom.jpg"), Qt::red);
+  write(QStringLiteral("psu.jpg"), "not a picture at all");
+  QImage png(4, 4, QImage::Format_RGB32);
+  png.fill(Qt::green);
+  ASSERT_TRUE(png.save(dir_.filePath(QStringLiteral("disk.jpg")), "PNG"));  // a picture, but no JPEG
+  write(kParts,
+        "monitor.jpg\nMonitor\n$100 to $139\n1 per computer\nThe screen.\n*\n"
+        "psu.jpg\nPower Supply\n$21 to $40\n1 per computer\n*\n"
+        " missing.jpg \n  Hard Disk \n$121\n*\n"
+        "disk.jpg\nFloppy Disk\n*\n"
+        "cdrom.jpg\nCDROM Drive\n$100 to $139\n*\n");
+  Globals::LoadPartDatabase();
+  EXPECT_EQ(prompts.messages(),
+            (QStringList{QStringLiteral("psu.jpg picture file corrupted."),
+                         QStringLiteral(" missing.jpg  file missing."),
+                         QStringLiteral("disk.jpg picture file corrupted.")}));
+  EXPECT_EQ(toList(Globals::PartName), (QStringList{QStringLiteral("Monitor"), QStringLiteral("Power Supply"),
+                                                    QStringLiteral("  Hard Disk "), QStringLiteral("Floppy Disk"),
+                                                    QStringLiteral("CDROM Drive")}));
+  EXPECT_EQ(toList(Globals::PartDesc),
+            (QStringList{QStringLiteral("$100 to $139\n1 per computer\nThe screen.\n"),
+                         QStringLiteral("$21 to $40\n1 per computer\n"), QStringLiteral("$121\n"), QString(),
+                         QStringLiteral("$100 to $139\n")}));
+  // Every part keeps its picture's place, an empty one where it failed.
+  ASSERT_EQ(Globals::PartPict.size(), 5u);
+  EXPECT_EQ(Globals::PartPict[0].pixelColor(3, 3).blue() > 200, true);
+  EXPECT_TRUE(Globals::PartPict[1].isNull());
+  EXPECT_TRUE(Globals::PartPict[2].isNull());
+  EXPECT_TRUE(Globals::PartPict[3].isNull());
+  EXPECT_EQ(Globals::PartPict[4].pixelColor(3, 3).red() > 200, true);
+}
+
+TEST_F(DataFiles, EmptyCatalogueGivesNoPartsAndNoMessage) {
+  for (const QByteArray& bytes : {QByteArray(), QByteArray("\n\n")}) {
+    EXPECT_TRUE(texts(kParts, bytes).isEmpty());
+    EXPECT_TRUE(Globals::PartName.empty());
+    EXPECT_TRUE(Globals::PartPict.empty());
+  }
+  EXPECT_TRUE(prompts.shown.empty());
+}
+
+TEST_F(DataFiles, BodyTextsFollowTheStarRules) {
+  // The catalogue drops its "*" line; the other files keep it as a last line,
+  // and the first "*" of the whole text is then removed.
+  struct Case { const char* name; QByteArray body; const char* part; const char* other; };
+  const Case cases[] = {
+      {"plain lines", "One.\nTwo.\n", "One.\nTwo.\n", "One.\nTwo.\n\n"},
+      {"no body", "", "", "\n"},
+      {"asterisk in a line", "Buy *now*.\n", "Buy now*.\n", "Buy now*.\n*\n"},
+      {"blank before or after", " *\n* \n**\n", " \n* \n**\n", " \n* \n**\n*\n"},
+      {"blanks kept", "  spaced  \n\n", "  spaced  \n\n", "  spaced  \n\n\n"},
+      {"dollar kept outside", "Costs $5.\n", "Costs £5.\n", "Costs $5.\n\n"},
+  };
+  Globals::ccurrency = 1;
+  for (const auto& c : cases) {
+    EXPECT_EQ(texts(kParts, "p.jpg\nPart\n" + c.body + "*\n"), QStringList{QString::fromUtf8(c.part)}) << c.name;
+    for (const char* file : {"Newspaper.txt", "WorksheetsJnr.txt", "staffdialog_0.txt", "MarketingAdvice.txt"}) {
+      const bool head = QByteArray(file) == "Newspaper.txt" || QByteArray(file) == "WorksheetsJnr.txt";
+      QString expected = QString::fromUtf8(c.other);
+      if (QByteArray(file) == "WorksheetsJnr.txt") expected.replace(QLatin1Char('$'), QStringLiteral("£"));
+      EXPECT_EQ(texts(QString::fromUtf8(file), (head ? "Head\n" : "") + c.body + "*\n"), QStringList{expected})
+          << c.name << " in " << file;
+    }
+  }
+}
+
+TEST_F(DataFiles, RecordsPairByPositionAndHeadLinesStayUntrimmed) {
+  write(QStringLiteral("Newspaper.txt"),
+        " Chip Shortage Hits Makers \nPrices rise.\n*\nExports Grow\r\nOrders from abroad.\r\n*\r\n");
+  Globals::LoadHeadlines();
+  EXPECT_EQ(toList(Globals::NewsHeadlines),
+            (QStringList{QStringLiteral(" Chip Shortage Hits Makers "), QStringLiteral("Exports Grow")}));
+  EXPECT_EQ(toList(Globals::NewsStories),
+            (QStringList{QStringLiteral("Prices rise.\n\n"), QStringLiteral("Orders from abroad.\n\n")}));
+  EXPECT_TRUE(prompts.shown.empty());
+}
+
+TEST_F(DataFiles, LoneCarriageReturnStaysInsideItsLine) {
+  // LF and CR LF end a line; a lone CR is a break inside the text, kept as a CR.
+  EXPECT_EQ(texts(QStringLiteral("Newspaper.txt"), "Head\rline\nA\rB\r\n*\n"), QStringList{QStringLiteral("A\rB\n\n")});
+  EXPECT_EQ(toList(Globals::NewsHeadlines), QStringList{QStringLiteral("Head\rline")});
+  EXPECT_EQ(texts(QStringLiteral("MarketingAdvice.txt"), "A\rB\n*\n"), QStringList{QStringLiteral("A\rB\n\n")});
+  EXPECT_EQ(texts(kParts, "p.jpg\nName\nA\rB\n*\n"), QStringList{QStringLiteral("A\rB\n")});
+}
+
+TEST_F(DataFiles, RecordCutOffByTheEndOfTheFileIsDropped) {
+  struct Case { const char* name; QByteArray bytes; QStringList expected; };
+  const Case cases[] = {
+      {"no line end after the last star", "First.\n*", {QStringLiteral("First.\n\n")}},
+      {"unfinished last record", "First.\n*\nSecond, never closed.\n", {QStringLiteral("First.\n\n")}},
+      {"blank lines after the last star", "First.\n*\n\n\n", {QStringLiteral("First.\n\n")}},
+      {"empty file", "", {}},
+      {"byte-order mark", "\xEF\xBB\xBFHello.\n*\n", {QStringLiteral("Hello.\n\n")}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(texts(QStringLiteral("staffdialog_0.txt"), c.bytes), c.expected) << c.name;
+  // The catalogue calls for no picture of a record it drops.
+  EXPECT_EQ(texts(kParts, "p.jpg\nName\nBody\n*\nq.jpg\nCut off\n"), QStringList{QStringLiteral("Body\n")});
+  EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("p.jpg file missing.")});
+  EXPECT_EQ(Globals::PartName.size(), Globals::PartDesc.size());
+}
+
+TEST_F(DataFiles, CurrencyReachesOnlyCatalogueAndWorksheetBodies) {
+  struct Case { qint64 code; const char* custom; const char* expected; };
+  const Case cases[] = {{0, "", "From $5 to $9."},   {1, "", "From £5 to £9."},  {2, "", "From €5 to €9."},
+                        {3, "CHF ", "From CHF 5 to CHF 9."}, {3, "", "From 5 to 9."}, {4, "", "From $5 to $9."},
+                        {-1, "", "From $5 to $9."}};
+  for (const auto& c : cases) {
+    Globals::ccurrency = c.code;
+    Globals::currencysymbol = QString::fromUtf8(c.custom);
+    const QString body = QString::fromUtf8(c.expected) + QLatin1Char('\n');
+    EXPECT_EQ(texts(kParts, "$p.jpg\n$Part\nFrom $5 to $9.\n*\n"), QStringList{body}) << c.code;
+    EXPECT_EQ(toList(Globals::PartName), QStringList{QStringLiteral("$Part")});
+    write(QStringLiteral("WorksheetsJnr.txt"), "$ Sheet\nFrom $5 to $9.\n*\n");
+    Globals::LoadWorksheets();
+    EXPECT_EQ(toList(Globals::WorksheetTitle), QStringList{QStringLiteral("$ Sheet")});
+    EXPECT_EQ(toList(Globals::WorksheetText), QStringList{body + QLatin1Char('\n')}) << c.code;
+    EXPECT_EQ(texts(QStringLiteral("Newspaper.txt"), "$\nFrom $5 to $9.\n*\n"),
+              QStringList{QStringLiteral("From $5 to $9.\n\n")});
+    EXPECT_EQ(texts(QStringLiteral("MarketingAdvice.txt"), "From $5 to $9.\n*\n"),
+              QStringList{QStringLiteral("From $5 to $9.\n\n")});
+  }
+}
+
+TEST_F(DataFiles, StarInACustomSymbolIsTheFirstStarRemoved) {
+  Globals::ccurrency = 3;
+  Globals::currencysymbol = QStringLiteral("*R");
+  EXPECT_EQ(texts(kParts, "p.jpg\nPart\nCosts $5 *each*.\n*\n"), QStringList{QStringLiteral("Costs R5 *each*.\n")});
+  write(QStringLiteral("WorksheetsJnr.txt"), "Sheet\nPay $5.\n*\n");
+  Globals::LoadWorksheets();
+  EXPECT_EQ(toList(Globals::WorksheetText), QStringList{QStringLiteral("Pay R5.\n*\n")});
+}
+
+TEST_F(DataFiles, WorksheetSetFollowsTheChoiceAndAFailedReadKeepsTheOldSheets) {
+  write(QStringLiteral("WorksheetsJnr.txt"), "Junior 1\nA.\n*\nJunior 2\nB.\n*\n");
+  write(QStringLiteral("Worksheets.txt"), "Senior 1\nC.\n*\n");
+  struct Case { qint64 type; QStringList titles; };
+  const Case cases[] = {{0, {QStringLiteral("Junior 1"), QStringLiteral("Junior 2")}},
+                        {1, {QStringLiteral("Senior 1")}},
+                        {0, {QStringLiteral("Junior 1"), QStringLiteral("Junior 2")}},
+                        {7, {QStringLiteral("Senior 1")}}};
+  for (const auto& c : cases) {
+    Preferences::WorksheetType = c.type;
+    Globals::LoadWorksheets();
+    EXPECT_EQ(toList(Globals::WorksheetTitle), c.titles) << c.type;
+    EXPECT_EQ(Globals::WorksheetText.size(), Globals::WorksheetTitle.size());
+  }
+  EXPECT_TRUE(prompts.shown.empty());
+  QFile::remove(dir_.filePath(QStringLiteral("WorksheetsJnr.txt")));
+  Preferences::WorksheetType = 0;
+  Globals::LoadWorksheets();
+  EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("Worksheet.txt file missing.")});
+  EXPECT_EQ(toList(Globals::WorksheetTitle), QStringList{QStringLiteral("Senior 1")});
+}
+
+TEST_F(DataFiles, StaffFileFillsTheHolderOfItsNumber) {
+  write(QStringLiteral("staffdialog_1.txt"), "Test each unit.\n*\nKeep the line busy.\n*\n");
+  Globals::LoadStaffDialog(1);
+  EXPECT_EQ(toList(Globals::StaffDialogs.at(1)->Dialogs),
+            (QStringList{QStringLiteral("Test each unit.\n\n"), QStringLiteral("Keep the line busy.\n\n")}));
+  EXPECT_TRUE(Globals::StaffDialogs.at(0)->Dialogs.empty());
+  // A file without a holder for it is a failure the caller reports.
+  write(QStringLiteral("staffdialog_3.txt"), "Nobody says this.\n*\n");
+  EXPECT_THROW(Globals::LoadStaffDialog(3), std::out_of_range);
+}
