@@ -1,0 +1,622 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+#include <iostream>
+#include <optional>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <quazip/quazip.h>
+
+#include "model/GameFiles.h"
+#include "model/GameState.h"
+#include "model/Globals.h"
+#include "model/Preferences.h"
+#include "model/Resources.h"
+#include "model/SavedGame.h"
+#include "platform/FileDates.h"
+#include "support/FakeWeeklyServices.h"
+#include "support/Fakes.h"
+
+namespace {
+
+using platform::Choice;
+
+const QString kFilter = QStringLiteral("Marlet Saved Game (*.marlet)");
+const QString kNotSaved = QStringLiteral("Your game was not saved.");
+const QString kProblems = QStringLiteral("There were problems opening the game.");
+const QString kEarlyVersion =
+    QStringLiteral("This file was created with an earlier version of Marlet.\n\nSorry, you will need to start again.");
+const QString kFixtureGames = QStringLiteral(MARLET_FIXTURES_DIR "/games");
+
+QByteArray bytesOf(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The member of the running game as a save would write it.
+QByteArray runningGame() { return SavedGame::WriteMember(SavedGame::CaptureGame()); }
+
+// A folder the program cannot write into, also when the tests run as root
+// (then the folder is made immutable). Gives up when neither works here.
+class ReadOnlyFolder {
+ public:
+  explicit ReadOnlyFolder(const QString& folder) : folder_(folder) {
+    QFile::setPermissions(folder_, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    if (!writable()) return;
+    const int fd = ::open(QFile::encodeName(folder_).constData(), O_RDONLY | O_DIRECTORY);
+    int flags = 0;
+    if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+      flags |= FS_IMMUTABLE_FL;
+      immutable_ = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    if (fd >= 0) ::close(fd);
+  }
+  ~ReadOnlyFolder() {
+    if (immutable_) {
+      const int fd = ::open(QFile::encodeName(folder_).constData(), O_RDONLY | O_DIRECTORY);
+      int flags = 0;
+      if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+        flags &= ~FS_IMMUTABLE_FL;
+        ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+      }
+      if (fd >= 0) ::close(fd);
+    }
+    QFile::setPermissions(folder_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  }
+  bool works() const { return !writable(); }
+
+ private:
+  bool writable() const {
+    QFile probe(QDir(folder_).filePath(QStringLiteral(".probe")));
+    if (!probe.open(QIODevice::WriteOnly)) return false;
+    probe.remove();
+    return true;
+  }
+  QString folder_;
+  bool immutable_ = false;
+};
+
+// Files may grow no larger than a few hundred bytes while it lives: the disk
+// is as good as full.
+class FullDisk {
+ public:
+  FullDisk() {
+    ::getrlimit(RLIMIT_FSIZE, &old_);
+    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old_;
+    small.rlim_cur = 100;  // less than the smallest archive
+    ::setrlimit(RLIMIT_FSIZE, &small);
+  }
+  ~FullDisk() {
+    ::setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+
+ private:
+  rlimit old_{};
+  void (*oldHandler_)(int) = nullptr;
+};
+
+class GameFilesTest : public ::testing::Test {
+ public:
+  void SetUp() override {
+    ASSERT_TRUE(games.isValid());
+    GameState::ResetToLaunchValues();
+    Globals::ResetToLaunchValues();
+    Globals::kPricePoint = 1000;
+    Resources::SetFolder(QStringLiteral(MARLET_FIXTURES_DIR "/data"));
+    Preferences::CompanyName = QStringLiteral("Bright Byte Computers");
+    // The game started at launch.
+    GameState::GameStateDefaults();
+    Globals::gamenum = 1;
+    Globals::begincheck = 1;
+    office.title = QStringLiteral("Marlet - Untitled1");
+    office.refreshes = office.newBtnRefreshes = 0;
+    prompts.shown.clear();
+    prompts.answers.clear();
+    prompts.files.clear();
+    prompts.dialogs.clear();
+    prompts.onShow = nullptr;
+    documents = GameFiles::DocumentsFolder();
+  }
+  void TearDown() override {
+    Resources::SetFolder(QString());
+    platform::setFileDateSource({});
+  }
+
+  QString game(const QString& name) const { return games.filePath(name); }
+
+  QString copyFixture(const QString& name) {
+    const QString to = game(name);
+    QFile::remove(to);
+    EXPECT_TRUE(QFile::copy(kFixtureGames + u'/' + name, to)) << name.toStdString();
+    QFile::setPermissions(to, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return to;
+  }
+
+  // The player has played a little since the last save.
+  void playOn(qint64 capital = 31415) {
+    GameState::CurrentCapital = capital;
+    GameState::CurrentStock = 4;
+    GameState::UpdateLog(QStringLiteral("Advertising: 3 newspaper spots"));
+    Globals::gsavegame = true;
+  }
+
+  // Saves through the dialog into the named file and forgets the boxes.
+  void saveAs(const QString& name) {
+    Globals::saveas = true;
+    prompts.files.push_back(game(name));
+    ASSERT_TRUE(GameState::ExecuteSaveGame());
+    prompts.shown.clear();
+    prompts.dialogs.clear();
+  }
+
+  struct Bookkeeping {
+    QString savefile, savedir, title;
+    bool gsavegame;
+    qint64 gamenum;
+    bool operator==(const Bookkeeping&) const = default;
+  };
+  Bookkeeping bookkeeping() const {
+    return {Globals::savefile, Globals::savedir, office.title, Globals::gsavegame, Globals::gamenum};
+  }
+
+  void expectOneBox(const QString& message, const QString& explanation) {
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].message, message);
+    EXPECT_EQ(prompts.shown[0].explanation, explanation);
+  }
+
+  QTemporaryDir games;
+  QString documents;
+  testing_support::FakePrompts prompts;
+  testing_support::FakeOffice office;
+  testing_support::FakeRandomEventWindow events;
+};
+
+}  // namespace
+
+TEST_F(GameFilesTest, FirstSaveAsksForAFileThenSavesQuietlyIntoIt) {
+  playOn();
+  prompts.files.push_back(game(QStringLiteral("Untitled1.marlet")));
+  EXPECT_TRUE(GameState::ExecuteSaveGame());
+
+  ASSERT_EQ(prompts.dialogs.size(), 1u);
+  EXPECT_EQ(prompts.dialogs[0].kind, "save");
+  EXPECT_EQ(prompts.dialogs[0].caption, "Save Game");
+  EXPECT_EQ(prompts.dialogs[0].start, QDir(documents).filePath(QStringLiteral("Untitled1.marlet")));
+  EXPECT_EQ(prompts.dialogs[0].filter, kFilter);
+  expectOneBox(QStringLiteral("Save Message"), QStringLiteral("Game saved."));
+  EXPECT_EQ(prompts.shown[0].icon, platform::MessageIcon::Caution);
+  EXPECT_EQ(prompts.shown[0].actionCaption, "OK");
+  EXPECT_EQ(prompts.shown[0].cancelCaption, "");
+  EXPECT_EQ(prompts.shown[0].alternateCaption, "");
+  EXPECT_EQ(bookkeeping(), (Bookkeeping{game(QStringLiteral("Untitled1.marlet")), games.path(),
+                                        QStringLiteral("Marlet - Untitled1.marlet"), false, 1}));
+
+  // One member, "game data.txt", holding the game.
+  QuaZip zip(Globals::savefile);
+  ASSERT_TRUE(zip.open(QuaZip::mdUnzip));
+  EXPECT_EQ(zip.getFileNameList(), QStringList{QStringLiteral("game data.txt")});
+  zip.close();
+  EXPECT_EQ(GameFiles::ReadGameFile(Globals::savefile), runningGame());
+
+  // The next Save writes into the same file without asking.
+  prompts.shown.clear();
+  playOn(27182);
+  EXPECT_TRUE(GameState::ExecuteSaveGame());
+  EXPECT_EQ(prompts.dialogs.size(), 1u);
+  expectOneBox(QStringLiteral("Save Message"), QStringLiteral("Game Saved"));
+  EXPECT_EQ(GameFiles::ReadGameFile(game(QStringLiteral("Untitled1.marlet"))), runningGame());
+  EXPECT_FALSE(Globals::gsavegame);
+
+  // Saving without changes writes and reports all the same.
+  prompts.shown.clear();
+  EXPECT_TRUE(GameState::ExecuteSaveGame());
+  expectOneBox(QStringLiteral("Save Message"), QStringLiteral("Game Saved"));
+}
+
+TEST_F(GameFilesTest, SaveAsStartsInTheGamesFolderWithAnUntitledName) {
+  saveAs(QStringLiteral("Spring.marlet"));
+  Globals::gamenum = 3;
+  Globals::saveas = true;
+  prompts.files.push_back(game(QStringLiteral("Autumn")));  // typed without the extension
+  EXPECT_TRUE(GameState::ExecuteSaveGame());
+  ASSERT_EQ(prompts.dialogs.size(), 1u);
+  EXPECT_EQ(prompts.dialogs[0].start, game(QStringLiteral("Untitled3.marlet")));
+  EXPECT_FALSE(Globals::saveas);
+  EXPECT_EQ(Globals::savefile, game(QStringLiteral("Autumn.marlet")));
+  EXPECT_EQ(office.title, "Marlet - Autumn.marlet");
+  EXPECT_TRUE(QFileInfo::exists(game(QStringLiteral("Spring.marlet"))));
+
+  // After a new game the save dialog starts in Documents again.
+  Globals::gsavegame = false;
+  GameState::ExecuteNewGame();
+  EXPECT_EQ(Globals::savefile, "");
+  EXPECT_EQ(Globals::savedir, games.path());
+  prompts.dialogs.clear();
+  GameState::ExecuteSaveGame();
+  ASSERT_EQ(prompts.dialogs.size(), 1u);
+  EXPECT_EQ(prompts.dialogs[0].start, QDir(documents).filePath(QStringLiteral("Untitled4.marlet")));
+}
+
+TEST_F(GameFilesTest, ASaveThatDoesNotHappenBooksNothing) {
+  struct Case {
+    const char* name;
+    bool hasFile;  // the game was saved before: a plain save
+    std::function<void(GameFilesTest&)> arrange;
+    std::function<std::optional<bool>(GameFilesTest&)> during;  // nullopt: cannot be shown here
+  };
+  const QString subfolder = QStringLiteral("Term 2");
+  const Case cases[] = {
+      {"dialog cancelled", false, [](GameFilesTest& t) { t.prompts.files.push_back(QString()); }, nullptr},
+      {"dialog into a folder that is not there", false,
+       [](GameFilesTest& t) { t.prompts.files.push_back(t.game(QStringLiteral("Gone/Game.marlet"))); }, nullptr},
+      {"game's folder removed", true,
+       [subfolder](GameFilesTest& t) { QDir(t.game(subfolder)).removeRecursively(); }, nullptr},
+      {"disk full", true, nullptr,
+       [](GameFilesTest&) -> std::optional<bool> {
+         FullDisk full;
+         return GameState::ExecuteSaveGame();
+       }},
+      {"read-only folder", true, nullptr,
+       [subfolder](GameFilesTest& t) -> std::optional<bool> {
+         ReadOnlyFolder readOnly(t.game(subfolder));
+         if (!readOnly.works()) return std::nullopt;
+         return GameState::ExecuteSaveGame();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    QDir(games.path()).mkpath(subfolder);
+    QByteArray old;
+    if (c.hasFile) {
+      saveAs(subfolder + QStringLiteral("/Term Game.marlet"));
+      old = bytesOf(Globals::savefile);
+    }
+    playOn();
+    const Bookkeeping before = bookkeeping();
+    const QByteArray played = runningGame();
+    prompts.shown.clear();
+    if (c.arrange) c.arrange(*this);
+
+    std::optional<bool> saved = c.during ? c.during(*this) : std::optional<bool>(GameState::ExecuteSaveGame());
+    if (!saved) {
+      std::cout << "[  SKIPPED ] " << c.name << ": this machine lets the tests write anywhere\n";
+      continue;
+    }
+    EXPECT_FALSE(*saved);
+    expectOneBox(QStringLiteral("Save Message"), kNotSaved);
+    EXPECT_EQ(bookkeeping(), before);
+    EXPECT_FALSE(Globals::saveas);
+    EXPECT_EQ(runningGame(), played);
+    if (c.hasFile && QFileInfo::exists(before.savefile)) {
+      EXPECT_EQ(bytesOf(before.savefile), old);
+      EXPECT_EQ(QDir(game(subfolder)).entryList(QDir::Files | QDir::Hidden),
+                QStringList{QStringLiteral("Term Game.marlet")});
+    }
+  }
+}
+
+TEST_F(GameFilesTest, TheQuitQuestion) {
+  struct Case {
+    const char* name;
+    bool changes;
+    std::optional<Choice> answer;  // nullopt: no question
+    QString file;                  // the save dialog's answer; "" cancels it
+    bool quits, saved;
+  };
+  const QString readOnlyPlace = QStringLiteral("/proc/Quit Game.marlet");
+  const Case cases[] = {
+      {"nothing to save", false, std::nullopt, {}, true, false},
+      {"cancel", true, Choice::Cancel, {}, false, false},
+      {"don't save", true, Choice::Alternate, {}, true, false},
+      {"save", true, Choice::Action, QStringLiteral("Quit Game.marlet"), true, true},
+      {"save, then cancel the dialog", true, Choice::Action, QString(), false, false},
+      {"save, and the save fails", true, Choice::Action, readOnlyPlace, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    prompts.shown.clear();
+    QFile::remove(game(QStringLiteral("Quit Game.marlet")));
+    if (c.changes) playOn();
+    if (c.answer) prompts.answers.push_back(*c.answer);
+    if (c.file.isEmpty()) prompts.files.push_back(QString());
+    else prompts.files.push_back(c.file.startsWith(u'/') ? c.file : game(c.file));
+
+    EXPECT_EQ(Globals::SaveCheck(), c.quits);
+    if (c.answer) {
+      ASSERT_FALSE(prompts.shown.empty());
+      const platform::Message& q = prompts.shown[0];
+      EXPECT_EQ(q.message, "Do you want to save changes to your game before quitting?");
+      EXPECT_EQ(q.explanation, "If you don't save your changes will be lost.");
+      EXPECT_EQ(q.icon, platform::MessageIcon::Caution);
+      EXPECT_EQ(q.actionCaption, "Save");
+      EXPECT_EQ(q.cancelCaption, "Cancel");
+      EXPECT_EQ(q.alternateCaption, "&Don't Save");
+    } else {
+      EXPECT_TRUE(prompts.shown.empty());
+    }
+    EXPECT_EQ(QFileInfo::exists(game(QStringLiteral("Quit Game.marlet"))), c.saved);
+    EXPECT_EQ(Globals::gsavegame, c.changes && !c.saved);
+  }
+}
+
+TEST_F(GameFilesTest, TheNewGameQuestion) {
+  struct Case {
+    const char* name;
+    std::optional<Choice> answer;
+    QString file;
+    bool newGame, saved;
+  };
+  const Case cases[] = {
+      {"cancel", Choice::Cancel, {}, false, false},
+      {"don't save", Choice::Alternate, {}, true, false},
+      {"save", Choice::Action, QStringLiteral("Before New.marlet"), true, true},
+      {"save, then cancel the dialog", Choice::Action, QString(), false, false},
+      {"save, and the save fails", Choice::Action, QStringLiteral("/proc/Before New.marlet"), false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    QFile::remove(game(QStringLiteral("Before New.marlet")));
+    Globals::savefile = game(QStringLiteral("Last Week.marlet"));
+    Globals::savedir = games.path();
+    office.title = QStringLiteral("Marlet - Last Week.marlet");
+    Globals::saveas = false;
+    playOn();
+    // Saving asks for a new file name, as after File > Save As.
+    Globals::saveas = true;
+    const QByteArray played = runningGame();
+    const Bookkeeping before = bookkeeping();
+    const int refreshes = office.refreshes;
+    prompts.shown.clear();
+    prompts.answers.push_back(*c.answer);
+    prompts.files.push_back(c.file.isEmpty() || c.file.startsWith(u'/') ? c.file : game(c.file));
+
+    GameState::ExecuteNewGame();
+    ASSERT_FALSE(prompts.shown.empty());
+    EXPECT_EQ(prompts.shown[0].message, "Do you want to save changes to your game before starting a NEW game?");
+    EXPECT_EQ(prompts.shown[0].explanation, "If you don't save, your changes will be lost.");
+    EXPECT_EQ(prompts.shown[0].icon, platform::MessageIcon::Caution);
+    EXPECT_EQ(prompts.shown[0].actionCaption, "Save");
+    EXPECT_EQ(prompts.shown[0].cancelCaption, "Cancel");
+    EXPECT_EQ(prompts.shown[0].alternateCaption, "&Don't Save");
+    EXPECT_EQ(office.refreshes, refreshes + 1);  // redrawn whatever the answer
+    EXPECT_EQ(QFileInfo::exists(game(QStringLiteral("Before New.marlet"))), c.saved);
+    if (c.newGame) {
+      EXPECT_EQ(GameState::CurrentCapital, 20000);
+      EXPECT_EQ(GameState::EventLog, "");
+      EXPECT_EQ(Globals::savefile, "");
+      EXPECT_EQ(Globals::gamenum, 2);
+      EXPECT_EQ(office.title, "Marlet - Untitled2");
+      EXPECT_EQ(office.newBtnRefreshes, 1);
+      EXPECT_FALSE(Globals::gsavegame);
+    } else {
+      EXPECT_EQ(runningGame(), played);
+      EXPECT_EQ(bookkeeping(), before);
+      EXPECT_EQ(office.newBtnRefreshes, 0);
+    }
+  }
+}
+
+TEST_F(GameFilesTest, NewGamesWithoutChanges) {
+  // At launch the first game starts silently as game 1.
+  Globals::gamenum = 0;
+  Globals::begincheck = 0;
+  office.title.clear();
+  GameState::ExecuteNewGame();
+  EXPECT_TRUE(prompts.shown.empty());
+  EXPECT_EQ(office.title, "Marlet - Untitled1");
+  EXPECT_EQ(Globals::begincheck, 1);
+
+  // The next one says the game was cleared, before clearing it.
+  Globals::savedir = games.path();
+  Globals::saveas = true;
+  GameState::CurrentCapital = 5;
+  prompts.onShow = [](const platform::Message&) { EXPECT_EQ(GameState::CurrentCapital, 5); };
+  GameState::ExecuteNewGame();
+  expectOneBox(QStringLiteral("New Game"), QStringLiteral("Your current game was cleared"));
+  EXPECT_EQ(prompts.shown[0].icon, platform::MessageIcon::Note);
+  EXPECT_EQ(prompts.shown[0].actionCaption, "OK");
+  EXPECT_EQ(GameState::CurrentCapital, 20000);
+  EXPECT_EQ(office.title, "Marlet - Untitled2");
+  EXPECT_EQ(Globals::gamenum, 2);
+  EXPECT_EQ(Globals::savedir, games.path());
+  EXPECT_TRUE(Globals::saveas);
+  EXPECT_EQ(office.newBtnRefreshes, 2);
+  EXPECT_EQ(office.refreshes, 2);
+}
+
+TEST_F(GameFilesTest, OpeningASavedGame) {
+  const QString path = copyFixture(QStringLiteral("Spring Term.marlet"));
+  Globals::NewsHeadlines.assign(40, QStringLiteral("Chip prices fall"));
+  playOn();  // unsaved changes are given up without a question
+  prompts.files.push_back(path);
+  GameState::ExecuteOpenGame();
+
+  ASSERT_EQ(prompts.dialogs.size(), 1u);
+  EXPECT_EQ(prompts.dialogs[0].kind, "open");
+  EXPECT_EQ(prompts.dialogs[0].caption, "Open Game");
+  EXPECT_EQ(prompts.dialogs[0].start, documents);
+  EXPECT_EQ(prompts.dialogs[0].filter, kFilter);
+  EXPECT_TRUE(prompts.shown.empty());
+  EXPECT_EQ(GameState::CurrentWeek, 20);
+  EXPECT_EQ(GameState::CurrentCapital, 23456);
+  EXPECT_EQ(GameState::WeeklySales[18], 2200);
+  EXPECT_EQ(GameState::RandomEvents[1], 6);
+  EXPECT_EQ(GameState::CurrentStock, 9);
+  EXPECT_EQ(GameState::PartsInventory[2], 52);  // 13 computers' worth
+  EXPECT_EQ(GameState::CurrentMoraleDescription, "Okay");
+  EXPECT_EQ(GameState::EventLog,
+            QStringLiteral("Week 5\nBank loan of £8,000 granted.\n\nWeek 12\nHired 2 Apprentices\n\n"));
+  EXPECT_EQ(Preferences::CompanyName, "Spring Term Traders");
+  EXPECT_EQ(bookkeeping(), (Bookkeeping{path, games.path(), QStringLiteral("Marlet - Spring Term.marlet"), false, 1}));
+  EXPECT_EQ(office.refreshes, 1);
+
+  // Saved again, it holds the same member byte for byte.
+  const QByteArray member = *GameFiles::ReadGameFile(path);
+  EXPECT_TRUE(GameState::ExecuteSaveGame());
+  EXPECT_EQ(prompts.dialogs.size(), 1u);
+  EXPECT_EQ(GameFiles::ReadGameFile(path), member);
+
+  // The next open starts in the folder of this game.
+  prompts.files.push_back(QString());
+  GameState::ExecuteOpenGame();
+  EXPECT_EQ(prompts.dialogs.back().start, games.path());
+  EXPECT_EQ(GameState::CurrentCapital, 23456);
+}
+
+TEST_F(GameFilesTest, AGamePlayedSavedAndOpenedComesBackWhole) {
+  GameState::RandomEvents.fill(-1);
+  for (int week = 0; week < 17; ++week) {
+    GameState::CurrentSales = 900 * (week % 5);
+    GameState::ProductionPassed[GameState::CurrentWeek] = week % 7;
+    GameState::WeekUpdate();
+  }
+  GameState::UpdateLog(QStringLiteral("Hired 1 Manager\nWages now £2,342 a week"));
+  GameState::LoanTaken = true;
+  saveAs(QStringLiteral("Week 18.marlet"));
+  const QByteArray first = *GameFiles::ReadGameFile(game(QStringLiteral("Week 18.marlet")));
+
+  Globals::gsavegame = false;
+  GameState::ExecuteNewGame();
+  prompts.files.push_back(game(QStringLiteral("Week 18.marlet")));
+  GameState::ExecuteOpenGame();
+  EXPECT_EQ(runningGame(), first);
+  EXPECT_TRUE(GameState::ExecuteSaveGame());
+  EXPECT_EQ(GameFiles::ReadGameFile(game(QStringLiteral("Week 18.marlet"))), first);
+}
+
+TEST_F(GameFilesTest, GamesFromEarlyVersionsAreKnownByTheirDate) {
+  struct Case {
+    int year, day;
+    bool refused;
+  };
+  const Case cases[] = {{2019, 220, true}, {2018, 100, true}, {1999, 1, true},   {2019, 221, false},
+                        {2018, 300, false}, {2020, 1, false},  {2020, 150, false}};
+  const QString path = copyFixture(QStringLiteral("Spring Term.marlet"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "day " << c.day << " of " << c.year);
+    SetUp();
+    prompts.shown.clear();
+    platform::setFileDateSource([&](const QString& asked) {
+      EXPECT_EQ(asked, path);
+      return QDateTime(QDate(c.year, 1, 1).addDays(c.day - 1), QTime(9, 30));
+    });
+    const Bookkeeping before = bookkeeping();
+    prompts.files.push_back(path);
+    GameState::ExecuteOpenGame();
+    if (c.refused) {
+      expectOneBox(kEarlyVersion, QString());
+      EXPECT_EQ(GameState::CurrentCapital, 20000);
+      EXPECT_EQ(bookkeeping(), before);
+    } else {
+      EXPECT_TRUE(prompts.shown.empty());
+      EXPECT_EQ(GameState::CurrentCapital, 23456);
+    }
+  }
+}
+
+TEST_F(GameFilesTest, FilesThatAreNotGamesChangeNothing) {
+  // The running game has a file of its own, and changes since.
+  saveAs(QStringLiteral("Current.marlet"));
+  const QByteArray currentFile = bytesOf(game(QStringLiteral("Current.marlet")));
+  playOn();
+  Globals::NewsHeadlines.assign(4, QStringLiteral("Chip prices fall"));
+  GameState::CurrentNewsStory = 3;
+
+  const QString emptyFile = game(QStringLiteral("Empty.marlet"));
+  QFile(emptyFile).open(QIODevice::WriteOnly);
+  const QString huge = game(QStringLiteral("Huge.marlet"));
+  ASSERT_TRUE(GameFiles::WriteGameFile(huge, runningGame() + QByteArray(50 * 1024 * 1024, 'x')));
+  const QString folder = game(QStringLiteral("Folder.marlet"));
+  QDir().mkpath(folder);
+
+  const QString bad[] = {
+      emptyFile,
+      copyFixture(QStringLiteral("Plain Text.marlet")),
+      copyFixture(QStringLiteral("No Member.marlet")),
+      copyFixture(QStringLiteral("Three Lines.marlet")),
+      copyFixture(QStringLiteral("Week ff.marlet")),
+      copyFixture(QStringLiteral("Week 99.marlet")),
+      copyFixture(QStringLiteral("Damaged.marlet")),
+      huge,
+      folder,
+      game(QStringLiteral("Not There.marlet")),
+  };
+  const QByteArray running = runningGame();
+  const Bookkeeping before = bookkeeping();
+  for (const QString& path : bad) {
+    SCOPED_TRACE(QFileInfo(path).fileName().toStdString());
+    const QByteArray bytes = bytesOf(path);
+    const QDateTime modified = QFileInfo(path).lastModified();
+    prompts.shown.clear();
+    prompts.files.push_back(path);
+    GameState::ExecuteOpenGame();
+    expectOneBox(kProblems, QString());
+    EXPECT_EQ(runningGame(), running);
+    EXPECT_EQ(GameState::CurrentNewsStory, 3);
+    EXPECT_EQ(bookkeeping(), before);
+    EXPECT_EQ(bytesOf(path), bytes);
+    EXPECT_EQ(QFileInfo(path).lastModified(), modified);
+  }
+  EXPECT_EQ(office.refreshes, 0);
+
+  // The running game still saves into its own file.
+  prompts.shown.clear();
+  EXPECT_TRUE(GameState::ExecuteSaveGame());
+  expectOneBox(QStringLiteral("Save Message"), QStringLiteral("Game Saved"));
+  EXPECT_NE(bytesOf(game(QStringLiteral("Current.marlet"))), currentFile);
+  EXPECT_EQ(GameFiles::ReadGameFile(game(QStringLiteral("Current.marlet"))), running);
+}
+
+TEST_F(GameFilesTest, AStoryBeyondTheNewspaperStartsItAgain) {
+  Globals::NewsHeadlines.assign(40, QStringLiteral("Chip prices fall"));
+  prompts.files.push_back(copyFixture(QStringLiteral("Story 10000.marlet")));
+  GameState::ExecuteOpenGame();
+  EXPECT_TRUE(prompts.shown.empty());
+  EXPECT_EQ(GameState::CurrentWeek, 20);
+  EXPECT_EQ(GameState::CurrentNewsStory, 0);
+}
+
+TEST_F(GameFilesTest, AGameHandedOverByTheSystemBecomesTheCurrentFile) {
+  saveAs(QStringLiteral("First Game.marlet"));
+  const QByteArray firstGame = bytesOf(game(QStringLiteral("First Game.marlet")));
+  const QString handed = copyFixture(QStringLiteral("Spring Term.marlet"));
+  // No date check: a file of any age is opened.
+  platform::setFileDateSource([](const QString&) { return QDateTime(QDate(2015, 3, 1), QTime(8, 0)); });
+
+  EXPECT_TRUE(GameState::LoadGameFromFile(handed));
+  EXPECT_TRUE(prompts.shown.empty());
+  EXPECT_EQ(bookkeeping(), (Bookkeeping{handed, games.path(), QStringLiteral("Marlet - Spring Term.marlet"), false, 1}));
+
+  // A plain save now writes the handed-over game into its own file only.
+  GameState::CurrentCapital = 99999;
+  EXPECT_TRUE(GameState::ExecuteSaveGame());
+  EXPECT_TRUE(prompts.dialogs.empty());
+  EXPECT_EQ(bytesOf(game(QStringLiteral("First Game.marlet"))), firstGame);
+  const auto reread = SavedGame::ReadMember(*GameFiles::ReadGameFile(handed));
+  ASSERT_TRUE(reread);
+  EXPECT_EQ(reread->CurrentCapital, 99999);
+
+  // A refused file leaves the current file as it was.
+  prompts.shown.clear();
+  EXPECT_FALSE(GameState::LoadGameFromFile(copyFixture(QStringLiteral("No Member.marlet"))));
+  expectOneBox(kProblems, QString());
+  EXPECT_EQ(Globals::savefile, handed);
+}
