@@ -1,5 +1,6 @@
 #include "endgame/TopTenWindow.h"
 
+#include <QCloseEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -64,4 +65,10 @@ void TopTenWindow::fill() {
     }
   }
   ResultLabel_->setText(GameState::ResultText);
+}
+
+void TopTenWindow::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  // A closed window is gone: the next call of the accessor makes a new one.
+  if (event->isAccepted() && instance_ == this) instance_.clear();
 }

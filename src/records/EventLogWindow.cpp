@@ -58,4 +58,6 @@ void EventLogWindow::showEvent(QShowEvent* event) {
 void EventLogWindow::closeEvent(QCloseEvent* event) {
   platform::guard([] { clearLogMark(); });
   QWidget::closeEvent(event);
+  // A closed window is gone: the next call of the accessor makes a new one.
+  if (event->isAccepted() && instance_ == this) instance_.clear();
 }

@@ -1,5 +1,6 @@
 #include "records/WorksheetWnd.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -53,4 +54,10 @@ void WorksheetWnd::showWorksheet() {
     TitleLabel_->setText(QStringLiteral("Worksheet %1").arg(shown_));
     WorksheetField_->setPlainText(QStringLiteral("The worksheets could not be loaded."));
   }
+}
+
+void WorksheetWnd::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  // A closed window is gone: the next call of the accessor makes a new one.
+  if (event->isAccepted() && instance_ == this) instance_.clear();
 }

@@ -20,6 +20,7 @@ class WorksheetWnd : public QWidget {
   qint64 ShownWorksheet() const { return shown_; }
 
  protected:
+  void closeEvent(QCloseEvent* event) override;
   explicit WorksheetWnd(QWidget* parent);
   void showEvent(QShowEvent* event) override;
 

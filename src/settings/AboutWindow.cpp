@@ -1,5 +1,6 @@
 #include "settings/AboutWindow.h"
 
+#include <QCloseEvent>
 #include <QApplication>
 #include <QLabel>
 #include <QPixmap>
@@ -56,4 +57,10 @@ AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent, Qt::Dialog) {
   OKButton_->setDefault(true);
   OKButton_->setGeometry(109, 310, 88, 26);
   connect(OKButton_, &QPushButton::clicked, this, [this] { platform::guard([this] { close(); }); });
+}
+
+void AboutWindow::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  // A closed window is gone: the next call of the accessor makes a new one.
+  if (event->isAccepted() && instance_ == this) instance_.clear();
 }

@@ -14,6 +14,7 @@ class AboutWindow : public QWidget {
   static AboutWindow* instance();
 
  protected:
+  void closeEvent(QCloseEvent* event) override;
   explicit AboutWindow(QWidget* parent);
 
  private:

@@ -1,5 +1,6 @@
 #include "settings/PreferenceWindow.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -62,4 +63,10 @@ void PreferenceWindow::fill() {
         << QStringLiteral("Worksheets:\t%1")
                .arg(Preferences::WorksheetType == 0 ? QStringLiteral("Junior") : QStringLiteral("Senior"));
   SettingsLabel_->setText(lines.join(QLatin1Char('\n')));
+}
+
+void PreferenceWindow::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  // A closed window is gone: the next call of the accessor makes a new one.
+  if (event->isAccepted() && instance_ == this) instance_.clear();
 }

@@ -47,14 +47,14 @@ class OfficeWatcher final : public QObject {
     if (watched_.contains(office)) return;
     watched_ << office;
     office->installEventFilter(this);
-    connect(office, &QObject::destroyed, this, [] { QCoreApplication::exit(0); });
+    connect(office, &QObject::destroyed, this, [] { App::EndProgram(); });
   }
   bool eventFilter(QObject* object, QEvent* event) override {
     if (event->type() == QEvent::Close) {
       QPointer<QWidget> office = qobject_cast<QWidget*>(object);
       // Decided after the close request has been answered.
       QTimer::singleShot(0, this, [office] {
-        if (!office || office->isHidden()) QCoreApplication::exit(0);
+        if (!office || office->isHidden()) App::EndProgram();
       });
     }
     return false;
@@ -63,6 +63,11 @@ class OfficeWatcher final : public QObject {
  private:
   QList<QPointer<QObject>> watched_;
 };
+
+std::function<void()>& programEnd() {
+  static std::function<void()> end;
+  return end;
+}
 
 OfficeWatcher* officeWatcher() {
   static QPointer<OfficeWatcher> watcher;
@@ -198,7 +203,7 @@ void App::InstallOfficeWindow() {
     if (!office) return nullptr;
     MenuBar1* bar = MenuBar1::instance();
     if (office->menuWidget() != bar) office->setMenuBar(bar);
-    if (QCoreApplication::instance()) officeWatcher()->watch(office);
+    WatchOffice(office);
     return office;
   });
 }
@@ -270,8 +275,22 @@ void App::StandardQuit() {
   }
   // The office's close request asks about unsaved changes; Cancel keeps it open.
   if (office && office->isVisible() && !office->close()) return;
+  EndProgram();
+}
+
+void App::WatchOffice(QWidget* office) {
+  if (office && QCoreApplication::instance()) officeWatcher()->watch(office);
+}
+
+void App::EndProgram() {
+  if (programEnd()) {
+    programEnd()();
+    return;
+  }
   QCoreApplication::exit(0);
 }
+
+void App::SetEndProgram(std::function<void()> end) { programEnd() = std::move(end); }
 
 // ---------------------------------------------------------------- commands
 

@@ -8,11 +8,14 @@
 // identity, the early start-up and the desktop's open-document requests.
 
 #include <exception>
+#include <functional>
 
 #include <QString>
 #include <QStringList>
 
 #include "platform/widgets/GuardedApplication.h"
+
+class QWidget;
 
 class App : public platform::GuardedApplication {
   Q_OBJECT
@@ -53,6 +56,13 @@ class App : public platform::GuardedApplication {
   // The standard quit: the office's close request asks about unsaved
   // changes; unless the player cancels, the program ends.
   static void StandardQuit();
+  // Ends the program once the office window has closed (by its close box,
+  // too), whatever other windows stand open.
+  static void WatchOffice(QWidget* office);
+  // Ends the event loop; tests put a recorder in its place (an empty
+  // function restores the real end).
+  static void EndProgram();
+  static void SetEndProgram(std::function<void()> end);
 
   // Menu handlers. True: the command was handled; false: the item's
   // standard action follows (Quit's is the standard quit).

@@ -246,6 +246,8 @@ QAction* MenuBar1::makeItem(const Entry& entry, QMenu* parent) {
   if (entry.kind == EntryKind::Item) {
     addStandardKeys(action, entry);
     action->setShortcutContext(Qt::ApplicationShortcut);
+  }
+  if (entry.kind == EntryKind::Item || entry.kind == EntryKind::Submenu) {
     connect(action, &QAction::triggered, this, [action, name](bool checked) {
       // The handler, not the automatic toggle, decides the check mark.
       if (action->isCheckable()) {

@@ -135,6 +135,12 @@ void ScenarioWnd::Event_Open() {
 
 void ScenarioWnd::BevelButton1_Action() { close(); }
 
+void ScenarioWnd::done(int result) {
+  // However it closes, a closed scenario is gone.
+  if (instance_ == this) instance_.clear();
+  QDialog::done(result);
+}
+
 void ScenarioWnd::paintEvent(QPaintEvent*) {
   platform::guard([this] {
     const QImage building = Resources::CompBuilding();

@@ -27,6 +27,7 @@ class ScenarioWnd : public QDialog {
   explicit ScenarioWnd(QWidget* parent);
   void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void done(int result) override;
 
  private:
   void Layout();
