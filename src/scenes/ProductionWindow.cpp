@@ -292,6 +292,8 @@ void ProductionWindow::done(int result) {
   // Escape, the close box and the window manager all end here: the office
   // must still learn what this run used up.
   EndRun();
+  // The next order gets a window of its own, even before this one is gone.
+  if (s_instance == this) s_instance = nullptr;
   QDialog::done(result);
 }
 
