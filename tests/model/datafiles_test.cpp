@@ -273,3 +273,52 @@ TEST_F(DataFiles, StaffFileFillsTheHolderOfItsNumber) {
   write(QStringLiteral("staffdialog_3.txt"), "Nobody says this.\n*\n");
   EXPECT_THROW(Globals::LoadStaffDialog(3), std::out_of_range);
 }
+
+namespace {
+
+// The files that ship with the game, read from the source tree.
+class ShippedContent : public DataFiles {
+ protected:
+  void SetUp() override {
+    DataFiles::SetUp();
+    Resources::SetFolder(QStringLiteral(MARLET_SOURCE_DIR "/resources"));
+  }
+};
+
+}  // namespace
+
+TEST_F(ShippedContent, CatalogueAgreesWithTheGame) {
+  Globals::ccurrency = 1;
+  Globals::LoadPartDatabase();
+  // Only pictures that are not there yet may be reported.
+  for (const QString& m : prompts.messages()) {
+    ASSERT_TRUE(m.endsWith(QStringLiteral(" file missing."))) << m.toStdString();
+    EXPECT_FALSE(QFile::exists(Resources::Path(m.chopped(14)))) << m.toStdString();
+  }
+  GameState::InitRequiredParts();
+  const int low[] = {100, 21, 21, 81, 121, 21, 100, 6};
+  const int high[] = {139, 40, 40, 110, 160, 30, 139, 10};
+  ASSERT_EQ(Globals::PartName.size(), 8u);
+  ASSERT_EQ(Globals::PartDesc.size(), 8u);
+  ASSERT_EQ(Globals::PartPict.size(), 8u);
+  for (qint64 i = 0; i < 8; ++i) {
+    EXPECT_EQ(Globals::PartName[i], GameState::PartTitle(i));
+    const QStringList lines = Globals::PartDesc[i].split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 4) << i;
+    EXPECT_EQ(lines[0], QStringLiteral("£%1 to £%2").arg(low[i]).arg(high[i]));
+    EXPECT_EQ(lines[1], QStringLiteral("%1 per computer").arg(GameState::RequiredParts[i]));
+    EXPECT_GT(lines[2].size(), 100) << "a description a student learns from";
+  }
+}
+
+TEST_F(ShippedContent, AdviceFilesLoadWithoutMessages) {
+  for (qint64 n = 0; n < 3; ++n) {
+    Globals::LoadStaffDialog(n);
+    EXPECT_GE(Globals::StaffDialogs.at(n)->Dialogs.size(), 3u) << n;
+  }
+  Globals::LoadMarketingAdvice();
+  EXPECT_GE(Globals::MarketingAdvice->Dialogs.size(), 6u);
+  EXPECT_LE(Globals::MarketingAdvice->Dialogs.size(), 10u);
+  EXPECT_TRUE(prompts.shown.empty());
+  for (const auto& text : Globals::MarketingAdvice->Dialogs) EXPECT_TRUE(text.endsWith(QStringLiteral(".\n\n")));
+}
