@@ -6,6 +6,7 @@
 #include "endgame/EndOfGame.h"
 #include "model/GameState.h"
 #include "model/Globals.h"
+#include "model/Preferences.h"
 #include "model/Services.h"
 #include "support/Fakes.h"
 
@@ -62,6 +63,9 @@ TEST_F(EndOfGameTest, BankruptcyBoxOffersTheReportAndPrintsItOnlyWhenAskedTo) {
 
 TEST_F(EndOfGameTest, RatingWritesTheCapitalInTheCurrencyInForceAndNothingElse) {
   Globals::currencysymbol = QStringLiteral("kr ");
+  Preferences::TopTen[9][0] = QStringLiteral("Last Place Ltd");
+  Preferences::TopTen[9][1] = QStringLiteral("1");
+  const auto table = Preferences::TopTen;
   struct Case {
     qint64 currency;
     qint64 capital;
@@ -79,9 +83,11 @@ TEST_F(EndOfGameTest, RatingWritesTheCapitalInTheCurrencyInForceAndNothingElse) 
     GameState::RateCompany(QStringLiteral("Bright Sparks"), c.capital);
     EXPECT_EQ(GameState::ResultText, QString::fromUtf8(c.expected));
   }
-  // No top-ten name is asked for and no table row is touched yet.
+  // No top-ten name is asked for and the table stays as it was, even for a
+  // capital that beats a row.
   EXPECT_TRUE(prompts.shown.empty());
   EXPECT_TRUE(Globals::TopTenName.isEmpty());
+  EXPECT_EQ(Preferences::TopTen, table);
 }
 
 }  // namespace
