@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include <QRegularExpression>
 #include <QSizeF>
 #include <QStringList>
 
@@ -45,8 +46,9 @@ QString number(double value) { return QString::number(value, 'g', 10); }
 
 // A size or margin read from the text: finite, not negative, not absurd.
 bool measureFromText(const QString& text, double* value) {
+  static const QRegularExpression plainNumber(QStringLiteral("^\\+?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
   const QString t = text.trimmed();
-  if (t.isEmpty()) return false;
+  if (!plainNumber.match(t).hasMatch()) return false;
   const double v = readNumber(t);
   if (!std::isfinite(v) || v < 0.0 || v > kLargestPaper) return false;
   *value = v;
