@@ -411,8 +411,23 @@ QSize Office1024Window::ProportionedSize(const QSize& present, int availableHeig
 
 void Office1024Window::initwindow() {
   const QRect r = OpeningGeometry(platform::availableScreenArea());
+  chromeApplied_ = height() - ContentHeight();
+  setGeometry(r.x(), r.y(), r.width(), r.height() + chromeApplied_);
+}
+
+void Office1024Window::FitToMenuBar() {
+  // A menu bar given after the window was sized takes its room from the
+  // office surface: the window grows by it so that the surface keeps its shape.
   const int chrome = height() - ContentHeight();
-  setGeometry(r.x(), r.y(), r.width(), r.height() + chrome);
+  if (chrome == chromeApplied_) return;
+  const int content = height() - chromeApplied_;
+  chromeApplied_ = chrome;
+  resize(width(), content + chrome);
+}
+
+void Office1024Window::showEvent(QShowEvent* event) {
+  platform::guard([&] { FitToMenuBar(); });
+  QMainWindow::showEvent(event);
 }
 
 void Office1024Window::Event_Open() {
@@ -428,6 +443,10 @@ void Office1024Window::Event_Open() {
 
 void Office1024Window::Event_Resized() {
   const int chrome = height() - ContentHeight();
+  if (chrome != chromeApplied_) {
+    FitToMenuBar();
+    if (!bIHaveBeenInited) return;
+  }
   const QSize present(width(), ContentHeight());
   // A size the window manager insists on (maximized, full screen) is kept.
   const bool managed = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);

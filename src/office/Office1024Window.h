@@ -181,6 +181,7 @@ class Office1024Window : public QMainWindow, public OfficeServices {
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void Layout();
@@ -196,5 +197,7 @@ class Office1024Window : public QMainWindow, public OfficeServices {
   QPixmap scaled_;
   QSize scaledFor_;
   int corrections_ = 0;
+  int chromeApplied_ = 0;  // menu bar height the window's height allows for
+  void FitToMenuBar();
   static QPointer<Office1024Window> instance_;
 };
