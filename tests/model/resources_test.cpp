@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "model/Preferences.h"
+#include "model/Resources.h"
+#include "support/FakeSound.h"
+
+namespace {
+
+struct PictureCase {
+  const char* file;  // as the picture is shipped
+  QImage (*accessor)();
+};
+
+// Every picture accessor with a file that it must find.
+const PictureCase kPictures[] = {
+    {"Girl 1 Pict.jpg", Resources::Girl1Pict},
+    {"Girl 2 Pict.jpg", Resources::Girl2Pict},
+    {"Man 1 Pict.jpg", Resources::Man1Pict},
+    {"Man 2 Pict.jpg", Resources::Man2Pict},
+    {"MarketPict.png", Resources::MarketPict},
+    {"JobsPict.jpg", Resources::JobsPict},
+    {"BankPict.png", Resources::BankPict},
+    {"Office1024.jpg", Resources::Office1024},
+    {"Office2048.jpg", Resources::Office2048},
+    {"IconNew.png", Resources::IconNew},
+    {"IconNewDark.png", Resources::IconNewDark},
+    {"IconOpen.png", Resources::IconOpen},
+    {"iconOpenDark.png", Resources::iconOpenDark},
+    {"IconSave.png", Resources::IconSave},
+    {"IconSaveDark.png", Resources::IconSaveDark},
+    {"IconLog.png", Resources::IconLog},
+    {"IconLogDark.png", Resources::IconLogDark},
+    {"Sales Meeting.jpg", Resources::SalesMeeting},
+    {"Production.jpg", Resources::ProductionPict},
+    {"Sales Centre.jpg", Resources::SalesCentrePict},
+    {"Production Fail Pict.png", Resources::ProductionFailPict},
+    {"Production Passed Pict.png", Resources::ProductionPassedPict},
+    {"Sales Icon 0 Pict.png", Resources::SalesIcon0Pict},
+    {"Sales Icon 1 Pict.png", Resources::SalesIcon1Pict},
+    {"Sales Icon 2 Pict.png", Resources::SalesIcon2Pict},
+    {"Sales Icon 3 Pict.png", Resources::SalesIcon3Pict},
+    {"Sales Icon 4 Pict.png", Resources::SalesIcon4Pict},
+    {"Sales Icon 5 Pict.png", Resources::SalesIcon5Pict},
+    {"Sales Icon 6 Pict.png", Resources::SalesIcon6Pict},
+    {"speakericon.png", Resources::speakericon},
+    {"newsroll2.jpg", Resources::newsroll2},
+    {"ConferenceRoom640x480.jpg", Resources::ConferenceRoom640x480},
+    {"CompBuilding.jpg", Resources::CompBuilding},
+    {"Auditor.png", Resources::Auditor},
+    {"AuditorGirl.png", Resources::AuditorGirl},
+    {"MLIcon64.png", Resources::MLIcon64},
+    {"VornMobile.jpg", Resources::VornMobile},
+    {"PlatformLogo.png", Resources::PlatformLogo},
+};
+
+// A one-frame GIF of one pixel.
+const QByteArray kGif = QByteArray::fromHex(
+    "47494638396101000100800000000000ffffff21f90400000000002c00000000010001000002024401003b");
+
+QByteArray wavBytes() {
+  // 8 kHz, 16-bit mono, 8 silent samples.
+  QByteArray data(16, '\0');
+  auto le32 = [](quint32 v) { return QByteArray::fromRawData(reinterpret_cast<const char*>(&v), 4); };
+  auto le16 = [](quint16 v) { return QByteArray::fromRawData(reinterpret_cast<const char*>(&v), 2); };
+  QByteArray b = "RIFF" + le32(36 + data.size()) + "WAVEfmt " + le32(16) + le16(1) + le16(1) + le32(8000) +
+                 le32(16000) + le16(2) + le16(16) + "data" + le32(data.size());
+  return b + data;
+}
+
+class ResourcesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Resources::SetFolder(dir_.path());
+    Resources::ResetCaches();
+    clearSounds();
+  }
+  void TearDown() override {
+    clearSounds();
+    Resources::ResetCaches();
+    Resources::SetFolder(QString());
+  }
+  static void clearSounds() {
+    Preferences::FailedSound.reset();
+    Preferences::PassedSound.reset();
+    Preferences::PackSound.reset();
+    Preferences::GameOverSound.reset();
+  }
+  QString file(const QString& name) const { return dir_.filePath(name); }
+  void write(const QString& name, const QByteArray& bytes) {
+    QFile f(file(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  }
+  void writePicture(const QString& name, QColor colour = Qt::darkCyan) {
+    QImage image(6, 4, QImage::Format_RGB32);
+    image.fill(colour);
+    const char* format = name.endsWith(QLatin1String(".jpg")) ? "JPEG" : "PNG";
+    ASSERT_TRUE(image.save(file(name), format)) << name.toStdString();
+  }
+
+  QTemporaryDir dir_;
+};
+
+}  // namespace
+
+TEST_F(ResourcesTest, EveryAccessorFindsItsOwnPicture) {
+  for (const auto& c : kPictures) writePicture(QString::fromUtf8(c.file));
+  for (const auto& c : kPictures) {
+    const QImage image = c.accessor();
+    EXPECT_EQ(image.size(), QSize(6, 4)) << c.file;
+  }
+}
+
+TEST_F(ResourcesTest, NothingThereYieldsNoneWithoutThrowing) {
+  auto everyAccessor = [] {
+    for (const auto& c : kPictures) EXPECT_TRUE(c.accessor().isNull()) << c.file;
+    EXPECT_EQ(Resources::Failed(), nullptr);
+    EXPECT_EQ(Resources::passed(), nullptr);
+    EXPECT_EQ(Resources::Complete(), nullptr);
+    EXPECT_EQ(Resources::ZovidTalk(), nullptr);
+    EXPECT_EQ(Resources::OpenHand(), nullptr);
+    Preferences::LoadAllSounds();
+    EXPECT_EQ(Preferences::GameOverSound, nullptr);
+  };
+  // No folder at all.
+  Resources::SetFolder(file(QStringLiteral("no such folder")));
+  EXPECT_NO_THROW(everyAccessor());
+  // Files that are no pictures, sounds or clips.
+  Resources::SetFolder(dir_.path());
+  Resources::ResetCaches();
+  for (const auto& c : kPictures) write(QString::fromUtf8(c.file), "not a picture");
+  for (const char* name : {"Failed.wav", "passed.wav", "Complete.wav", "ZovidTalk.mov", "ZovidTalk.gif"})
+    write(QString::fromUtf8(name), "not a sound or a movie");
+  EXPECT_NO_THROW(everyAccessor());
+}
+
+TEST_F(ResourcesTest, PictureIsTriedAgainUntilItLoadsAndThenKept) {
+  EXPECT_TRUE(Resources::Girl1Pict().isNull());
+  writePicture(QStringLiteral("Girl 1 Pict.jpg"));
+  const QImage loaded = Resources::Girl1Pict();
+  ASSERT_FALSE(loaded.isNull());
+  ASSERT_TRUE(QFile::remove(file(QStringLiteral("Girl 1 Pict.jpg"))));
+  writePicture(QStringLiteral("Girl 1 Pict.jpg"), Qt::red);
+  EXPECT_EQ(Resources::Girl1Pict().cacheKey(), loaded.cacheKey());  // never read again
+}
+
+TEST_F(ResourcesTest, OnlyBareNamesAreTriedWithAnExtension) {
+  struct Case { const char* file; QImage (*accessor)(); bool found; };
+  const Case cases[] = {
+      {"IconNew", Resources::IconNew, true},               // the bare name itself
+      {"IconSave.jpg", Resources::IconSave, true},
+      {"PlatformLogo.svg", Resources::PlatformLogo, true},
+      {"Girl 2 Pict.jpg.png", Resources::Girl2Pict, false},  // a full name is looked up as it is
+      {"Production.png", Resources::ProductionPict, false},
+      {"iconopendark.png", Resources::iconOpenDark, false},  // letter case counts
+  };
+  for (const auto& c : cases) {
+    const QString name = QString::fromUtf8(c.file);
+    if (name.endsWith(QLatin1String(".svg")))
+      write(name, "<svg xmlns='http://www.w3.org/2000/svg' width='12' height='8'>"
+                  "<rect width='12' height='8' fill='orange'/></svg>");
+    else
+      writePicture(name);
+    EXPECT_EQ(!c.accessor().isNull(), c.found) << c.file;
+  }
+  EXPECT_EQ(Resources::Find(QString()), QString());
+  EXPECT_EQ(Resources::Find(QStringLiteral("IconSave")), file(QStringLiteral("IconSave.jpg")));
+}
+
+TEST_F(ResourcesTest, SoundsAreSharedAndLoadedOnce) {
+  testing_support::FakeSoundLoader loader;
+  for (const char* name : {"Failed.wav", "passed.wav", "Complete.wav"}) write(QString::fromUtf8(name), wavBytes());
+  Preferences::LoadAllSounds();
+  ASSERT_NE(Preferences::FailedSound, nullptr);
+  ASSERT_NE(Preferences::PackSound, nullptr);
+  EXPECT_EQ(Preferences::PackSound, Preferences::PassedSound);
+  EXPECT_NE(Preferences::PackSound, Preferences::FailedSound);
+  EXPECT_EQ(Preferences::GameOverSound, Resources::Complete());  // what the scenario window plays
+  EXPECT_EQ(loader.requested.size(), 3);
+
+  const auto failed = Preferences::FailedSound;
+  Preferences::LoadAllSounds();
+  EXPECT_EQ(loader.requested.size(), 3);  // no file read again
+  EXPECT_EQ(Preferences::FailedSound, failed);
+}
+
+TEST_F(ResourcesTest, SoundMissingAtStartStaysNoneForTheRun) {
+  testing_support::FakeSoundLoader loader;
+  write(QStringLiteral("passed.wav"), wavBytes());
+  write(QStringLiteral("Complete.wav"), wavBytes());
+  Preferences::LoadAllSounds();
+  EXPECT_EQ(Preferences::FailedSound, nullptr);
+  EXPECT_NE(Preferences::PassedSound, nullptr);
+  EXPECT_NE(Preferences::GameOverSound, nullptr);
+  write(QStringLiteral("Failed.wav"), wavBytes());
+  EXPECT_EQ(Resources::Failed(), nullptr);
+  EXPECT_FALSE(loader.requested.contains(file(QStringLiteral("Failed.wav"))));
+}
+
+TEST_F(ResourcesTest, RealLoaderTakesOnlyWaveFiles) {
+  write(QStringLiteral("Complete.wav"), wavBytes());
+  write(QStringLiteral("Failed.wav"), "ID3 this is no wave file");
+  EXPECT_NE(Resources::Complete(), nullptr);
+  EXPECT_EQ(Resources::Failed(), nullptr);
+}
+
+TEST_F(ResourcesTest, TalkingHeadIsTheGifWhenNoMovieCanBeRead) {
+  write(QStringLiteral("ZovidTalk.mov"), "a clip no one here can play");
+  write(QStringLiteral("ZovidTalk.gif"), kGif);
+  const auto movie = Resources::ZovidTalk();
+  ASSERT_NE(movie, nullptr);
+  EXPECT_EQ(movie->fileName(), file(QStringLiteral("ZovidTalk.gif")));
+  EXPECT_EQ(Resources::ZovidTalk(), movie);
+
+  Resources::ResetCaches();
+  QFile::remove(file(QStringLiteral("ZovidTalk.gif")));
+  EXPECT_EQ(Resources::ZovidTalk(), nullptr);
+  write(QStringLiteral("ZovidTalk.gif"), kGif);
+  EXPECT_EQ(Resources::ZovidTalk(), nullptr);  // tried once per run
+}
+
+TEST_F(ResourcesTest, DefaultFolderSitsBesideTheProgram) {
+  Resources::SetFolder(QString());
+  EXPECT_EQ(Resources::Folder(), QCoreApplication::applicationDirPath() + QStringLiteral("/resources"));
+  EXPECT_EQ(Resources::Path(QStringLiteral("Newspaper.txt")),
+            QCoreApplication::applicationDirPath() + QStringLiteral("/resources/Newspaper.txt"));
+}
