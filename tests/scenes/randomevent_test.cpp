@@ -287,15 +287,17 @@ TEST_F(RandomEventTest, LayoutAndPlacementOverTheOffice) {
   // A long description wraps inside the label.
   ASSERT_TRUE(w->Update(4));
   EXPECT_TRUE(w->EventDescriptionStaticText()->wordWrap());
-  // The icon paints the speaker scaled to its size; without the picture it paints nothing and raises nothing.
+  // The icon paints the speaker scaled to its size; without the picture it
+  // paints nothing and raises nothing.
   w->show();
-  const QImage withIcon = w->Canvas1()->grab().toImage();
+  const QColor withIcon = w->Canvas1()->grab().toImage().pixelColor(3, 15);
+  EXPECT_GT(withIcon.blue(), withIcon.red() + 60);
   Resources::SetFolder(QStringLiteral("/nonexistent"));
   Resources::ResetCaches();
-  EXPECT_NO_THROW(w->Canvas1()->grab());
+  const QColor without = w->Canvas1()->grab().toImage().pixelColor(3, 15);
+  EXPECT_NE(without, withIcon);
   EXPECT_TRUE(prompts.shown.empty());
   Resources::ResetCaches();
-  (void)withIcon;
 }
 
 }  // namespace
