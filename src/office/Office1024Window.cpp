@@ -1,5 +1,7 @@
 #include "office/Office1024Window.h"
 
+#include <cmath>
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -184,15 +186,17 @@ constexpr ButtonLook kButtonLooks[] = {
     {"LogBtn", &Resources::IconLog, &Resources::IconLogDark},
 };
 
-// Gives a widget a font of the given pixel size, unrounded, unless it has it.
+// Gives a widget a font of the given pixel size, unrounded, unless it has it
+// already (the resizer may have given it a whole pixel size meanwhile).
 void setPixelSizeIfDifferent(QWidget* w, double pixels) {
   if (pixels <= 0) return;
-  const QVariant had = w->property("marletPixelSize");
-  if (had.isValid() && had.toDouble() == pixels) return;
-  QFont f = w->font();
-  f.setPointSizeF(pixels * 72.0 / w->logicalDpiY());
+  const QFont& now = w->font();
+  const double dpi = w->logicalDpiY();
+  const double current = now.pixelSize() > 0 ? now.pixelSize() : now.pointSizeF() * dpi / 72.0;
+  if (std::abs(current - pixels) < 1e-9) return;
+  QFont f = now;
+  f.setPointSizeF(pixels * 72.0 / dpi);
   w->setFont(f);
-  w->setProperty("marletPixelSize", pixels);
 }
 
 void setTextIfDifferent(QLabel* label, const QString& text) {

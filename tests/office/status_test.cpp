@@ -1,0 +1,152 @@
+// The office's status display: the company's figures in the labels, their
+// font sizes from the labels' heights, and the office picture behind them.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+
+#include "office/Canvas.h"
+#include "office/MaskedField.h"
+#include "OfficeFixture.h"
+
+using namespace office_tests;
+
+namespace {
+
+class OfficeStatusTest : public OfficeTest {
+ protected:
+  QStringList StatusTexts() const {
+    return {office->WeekStaticText()->text(),          office->StockStaticText()->text(),
+            office->UnitPriceStaticText()->text(),     office->ProductionPotentialStaticText()->text(),
+            office->StaffLevelStaticText()->text(),    office->CompanyWorthStaticText()->text(),
+            office->CompanyPositionStaticText()->text(), office->MoraleStaticText()->text()};
+  }
+  static double PixelSize(const QWidget* w) { return w->font().pointSizeF() * w->logicalDpiY() / 72.0; }
+};
+
+TEST_F(OfficeStatusTest, ANewGameShowsItsStartFigures) {
+  Office1024Window& o = MakeOffice();
+  EXPECT_EQ(StatusTexts(), (QStringList{"1", "0", "£1000", "20", "6", "£20,000", "6", "Okay"}));
+  EXPECT_EQ(o.MouseOverStaticText()->text(), QStringLiteral("Untitled"));
+  EXPECT_EQ(o.Title(), QStringLiteral("Marlet"));
+  // The order field opens with its "0" selected, so the first digit replaces it.
+  QTest::keyClick(o.ProductionOrderEditField(), Qt::Key_7);
+  EXPECT_EQ(o.ProductionOrderEditField()->text(), QStringLiteral("7"));
+}
+
+TEST_F(OfficeStatusTest, FiguresShowAtTheNextRedraw) {
+  struct Case {
+    qint64 week, price, code;
+    const char* symbol;
+    qint64 capital, loan;
+    const char* weekText;
+    const char* priceText;
+    const char* worthText;
+  };
+  const Case cases[] = {
+      {0, 1500, 0, "", 20000, 0, "1", "$1500", "$20,000"},  // price never grouped
+      {10, 999, 2, "", 1234567, 0, "11", "€999", "€1,234,567"},
+      {20, 1000, 1, "", 0, 0, "21", "£1000", "£0"},
+      {51, 1000, 1, "", 500, 2000, "52", "£1000", "£-1,500"},  // the symbol, then the minus sign
+      {52, 1000, 1, "", 500, 0, "52", "£1000", "£500"},        // stays at 52 when the game is over
+      {3, 1200, 3, "R", 45000, 5000, "4", "R1200", "R40,000"},  // the player's own symbol
+      {3, 1200, 7, "R", 45000, 5000, "4", "1200", "40,000"},    // no symbol for an unknown code
+      {3, 1200, -1, "R", 999, 0, "4", "1200", "999"},
+  };
+  Office1024Window& o = MakeOffice();
+  for (const Case& c : cases) {
+    GameState::CurrentWeek = c.week;
+    GameState::CurrentUnitPrice = c.price;
+    Globals::ccurrency = c.code;
+    Globals::currencysymbol = QString::fromUtf8(c.symbol);
+    GameState::CurrentCapital = c.capital;
+    GameState::LoanBalance = c.loan;
+    o.Refresh();
+    EXPECT_EQ(o.WeekStaticText()->text(), QString::fromUtf8(c.weekText));
+    EXPECT_EQ(o.UnitPriceStaticText()->text(), QString::fromUtf8(c.priceText));
+    EXPECT_EQ(o.CompanyWorthStaticText()->text(), QString::fromUtf8(c.worthText));
+  }
+}
+
+TEST_F(OfficeStatusTest, EveryPaintWritesEveryLabelEvenForAPartOfTheWindow) {
+  Office1024Window& o = MakeOffice();
+  o.show();
+  QCoreApplication::processEvents();
+  GameState::CurrentStock = 17;
+  GameState::ApprenticeStaffLevel = 10;
+  GameState::CurrentMoraleDescription = QStringLiteral("Very High");
+  o.Surface()->repaint(QRect(0, 0, 8, 8));
+  EXPECT_EQ(o.StockStaticText()->text(), QStringLiteral("17"));
+  EXPECT_EQ(o.StaffLevelStaticText()->text(), QStringLiteral("13"));
+  EXPECT_EQ(o.MoraleStaticText()->text(), QStringLiteral("Very High"));
+}
+
+TEST_F(OfficeStatusTest, APaintAsksForNoFurtherPaint) {
+  Office1024Window& o = MakeOffice();
+  o.show();
+  QCoreApplication::processEvents();
+  struct Counter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint) ++paints;
+      return false;
+    }
+  } counter;
+  o.Surface()->installEventFilter(&counter);
+  o.Surface()->repaint();
+  const int once = counter.paints;
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(once, 1);
+  EXPECT_EQ(counter.paints, once) << "the labels' texts and sizes were set again";
+}
+
+TEST_F(OfficeStatusTest, FontSizesFollowTheLabelsHeightsUnrounded) {
+  platform::setAvailableScreenArea(QRect(0, 0, 3000, 2000));
+  Office1024Window& o = MakeOffice();
+  o.show();
+  struct Case { QSize window; int height; double size; };
+  const Case cases[] = {{QSize(1024, 768), 22, 17.6}, {QSize(840, 630), 18, 14.4}, {QSize(1404, 1053), 30, 24.0}};
+  for (const Case& c : cases) {
+    o.resize(c.window);
+    ASSERT_EQ(o.size(), c.window);
+    o.Refresh();
+    for (QWidget* w : std::initializer_list<QWidget*>{o.WeekStaticText(), o.MoraleStaticText(), o.ProductionOrderEditField()}) {
+      ASSERT_EQ(w->height(), c.height) << w->objectName().toStdString();
+      EXPECT_NEAR(PixelSize(w), c.size, 1e-6) << w->objectName().toStdString();
+    }
+    EXPECT_NEAR(PixelSize(o.MouseOverStaticText()), c.size, 1e-6);
+  }
+}
+
+TEST_F(OfficeStatusTest, BackdropFallsBackToTheSmallerPictureThenToAPlainFill) {
+  struct Case { bool large, small; QColor expected; };
+  const QColor blue(20, 60, 220), red(220, 30, 30);
+  const Case cases[] = {{true, true, blue}, {false, true, red}, {true, false, blue}};
+  for (const Case& c : cases) {
+    QDir(resources.path()).removeRecursively();
+    QDir().mkpath(resources.path());
+    if (c.large) PutPicture(QStringLiteral("Office2048.png"), blue);
+    if (c.small) PutPicture(QStringLiteral("Office1024.png"), red);
+    Resources::ResetCaches();
+    Office1024Window& o = MakeOffice();
+    const QImage shot = o.Surface()->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(300, 520), c.expected) << c.large << c.small;
+    Globals::AlreadyDoneSaveCheck = true;
+    delete office.data();
+  }
+}
+
+TEST_F(OfficeStatusTest, WithAnEmptyResourceFolderTheOfficeOpensAndUpdatesQuietly) {
+  Office1024Window& o = MakeOffice();
+  const QImage shot = o.Surface()->grab().toImage();
+  EXPECT_FALSE(shot.isNull());
+  // The toolbar buttons draw nothing without their pictures.
+  const QImage button = o.NewBtn()->grab().toImage();
+  EXPECT_EQ(button.pixelColor(18, 18).alpha(), 0);
+  GameState::CurrentStock = 4;
+  o.Refresh();
+  EXPECT_EQ(o.StockStaticText()->text(), QStringLiteral("4"));
+  EXPECT_TRUE(prompts.shown.empty()) << prompts.messages().join(QStringLiteral(" | ")).toStdString();
+}
+
+}  // namespace
