@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QFileOpenEvent>
+#include <QFont>
 #include <QIcon>
 #include <QPointer>
 #include <QTimer>
@@ -168,6 +169,12 @@ App::App(int& argc, char** argv) : platform::GuardedApplication(argc, argv) {
   setApplicationName(QStringLiteral("Marlet"));
   setApplicationVersion(VersionText());
   setDesktopFileName(QStringLiteral("marlet"));
+  // The windows are laid out for a system font of Helvetica's metrics at 13
+  // points (72 to the inch); Liberation Sans has them.
+  QFont system(QStringLiteral("Liberation Sans"));
+  system.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Helvetica")});
+  system.setPixelSize(13);
+  setFont(system);
   QIcon icon = QIcon::fromTheme(QStringLiteral("marlet"));
   if (icon.isNull()) {
     const QImage picture = Resources::MLIcon64();
