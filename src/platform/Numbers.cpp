@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <locale.h>
 #include <limits>
 #include <string>
 
@@ -65,7 +66,10 @@ double scanNumber(const QString& text, QChar decimal, QChar group) {
     }
     if (expDigits) out += exp;
   }
-  return std::strtod(out.c_str(), nullptr);
+  // The desktop's locale may spell the decimal point as a comma; the text
+  // scanned above always uses ".", so convert it in the C locale.
+  static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+  return strtod_l(out.c_str(), nullptr, cLocale);
 }
 
 }  // namespace

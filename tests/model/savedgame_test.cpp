@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <clocale>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "model/GameState.h"
 #include "model/Globals.h"
@@ -134,6 +136,22 @@ TEST(SavedGameText, RealNumbersReadBackExactly) {
       EXPECT_EQ(platform::readNumber(SavedGame::RealText(c.value)), c.value);
     }
   }
+}
+
+TEST(SavedGameText, RealNumbersReadBackOnADesktopThatWritesDecimalCommas) {
+  struct RestoreLocale {
+    std::string name = std::setlocale(LC_NUMERIC, nullptr);
+    ~RestoreLocale() { std::setlocale(LC_NUMERIC, name.c_str()); }
+  } restore;
+  bool commas = false;
+  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "nl_NL.UTF-8", "nl_NL.utf8"})
+    if (std::setlocale(LC_NUMERIC, name) && std::localeconv()->decimal_point[0] == ',') {
+      commas = true;
+      break;
+    }
+  if (!commas) GTEST_SKIP() << "no locale with a decimal comma is installed here";
+  for (const double value : {0.6517, 20.5, -2.25, 1e-7})
+    EXPECT_EQ(platform::readNumber(SavedGame::RealText(value)), value);
 }
 
 TEST_F(SavedGames, ANewGameHasItsFixedLinesAndAnEmptyLog) {
