@@ -66,8 +66,13 @@ const QByteArray kGif = QByteArray::fromHex(
 QByteArray wavBytes() {
   // 8 kHz, 16-bit mono, 8 silent samples.
   QByteArray data(16, '\0');
-  auto le32 = [](quint32 v) { return QByteArray::fromRawData(reinterpret_cast<const char*>(&v), 4); };
-  auto le16 = [](quint16 v) { return QByteArray::fromRawData(reinterpret_cast<const char*>(&v), 2); };
+  auto little = [](quint32 v, int bytes) {
+    QByteArray b;
+    for (int i = 0; i < bytes; ++i) b += char((v >> (8 * i)) & 0xFF);
+    return b;
+  };
+  auto le32 = [&](quint32 v) { return little(v, 4); };
+  auto le16 = [&](quint16 v) { return little(v, 2); };
   QByteArray b = "RIFF" + le32(36 + data.size()) + "WAVEfmt " + le32(16) + le16(1) + le16(1) + le32(8000) +
                  le32(16000) + le16(2) + le16(16) + "data" + le32(data.size());
   return b + data;
