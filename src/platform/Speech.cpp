@@ -21,6 +21,8 @@ class SystemSpeech final : public Speech {
 
   void speak(const QString& text, bool interrupt) override {
     try {
+      // Silence before anything was said needs no engine.
+      if (blank(text) && !tried_) return;
       QTextToSpeech* e = engine();
       if (!e) return;
       if (interrupt) {

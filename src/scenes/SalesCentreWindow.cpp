@@ -7,7 +7,9 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -83,6 +85,23 @@ QLabel* caption(QWidget* parent, const QString& text, bool bold) {
   return label;
 }
 
+// The hall at the window's size in the fastest format to copy from, made once
+// for every scene while the shipped picture stays the same; null when missing.
+QImage hallPicture() {
+  static qint64 madeFrom = 0;
+  static QImage hall;
+  const QImage picture = Resources::SalesCentrePict();
+  if (picture.isNull()) return QImage();
+  if (hall.isNull() || madeFrom != picture.cacheKey()) {
+    const QImage sized = picture.size() == QSize(kWidth, kHeight)
+                             ? picture
+                             : picture.scaled(kWidth, kHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    hall = sized.convertToFormat(QImage::Format_RGB32);
+    madeFrom = picture.cacheKey();
+  }
+  return hall;
+}
+
 // Draws picture at (x, y) at its own size; a missing picture draws nothing.
 void drawAt(QPainter& g, const QImage& picture, qint64 x, qint64 y) {
   if (!picture.isNull()) g.drawImage(QPoint(int(x), int(y)), picture);
@@ -123,12 +142,9 @@ void SalesCentreWindow::Layout() {
     const QRect area = screen->availableGeometry();
     move(area.center().x() - kWidth / 2, area.center().y() - kHeight / 2);
   }
-  const QImage picture = Resources::SalesCentrePict();
-  if (!picture.isNull())
-    m_backdrop = picture.size() == QSize(kWidth, kHeight)
-                     ? picture.convertToFormat(QImage::Format_RGB32)
-                     : picture.scaled(kWidth, kHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                           .convertToFormat(QImage::Format_RGB32);
+  // Paint covers the whole window itself.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  m_backdrop = hallPicture();
 }
 
 void SalesCentreWindow::CreateControls() {
@@ -169,11 +185,11 @@ void SalesCentreWindow::AnimateSales() {
   }
   CalculateIcons();
   PackingDone = false;
-  Buffer = QImage(kWidth, kBufferHeight, QImage::Format_RGB32);
-  Buffer.fill(BackgroundColour());
-  if (!m_backdrop.isNull()) {
-    QPainter g(&Buffer);
-    g.drawImage(QPoint(0, 0), m_backdrop);
+  if (m_backdrop.isNull()) {
+    Buffer = QImage(kWidth, kBufferHeight, QImage::Format_RGB32);
+    Buffer.fill(BackgroundColour());
+  } else {
+    Buffer = m_backdrop.copy(0, 0, kWidth, kBufferHeight);
   }
   m_AnimationTimer->setInterval(platform::timerPeriod(Preferences::ProductionSpeed));
   m_AnimationTimer->start();
@@ -297,11 +313,30 @@ void SalesCentreWindow::closeEvent(QCloseEvent* event) {
   if (event->isAccepted()) platform::guard([this] { ContinueBtn_Action(); });
 }
 
-void SalesCentreWindow::paintEvent(QPaintEvent*) {
-  platform::guard([this] {
+void SalesCentreWindow::paintEvent(QPaintEvent* event) {
+  platform::guard([&] {
     QPainter g(this);
-    g.fillRect(rect(), BackgroundColour());
-    if (!m_backdrop.isNull()) g.drawImage(QPoint(0, 0), m_backdrop);
-    if (!Buffer.isNull()) g.drawImage(QRect(0, 0, width(), kBufferHeight), Buffer);
+    const QRect area = event->rect();
+    // The hall: the buffer while there is one, else the backdrop.
+    const QRect hall = Buffer.isNull() ? QRect() : area.intersected(QRect(0, 0, width(), kBufferHeight));
+    if (!hall.isEmpty()) {
+      if (Buffer.width() == width())
+        g.drawImage(hall.topLeft(), Buffer, hall);
+      else
+        g.drawImage(QRect(0, 0, width(), kBufferHeight), Buffer);
+    }
+    const QRegion rest = QRegion(area) - hall;
+    for (const QRect& r : rest) {
+      if (m_backdrop.isNull() || m_backdrop.size() != size()) {
+        g.fillRect(r, BackgroundColour());
+        if (!m_backdrop.isNull()) {
+          g.setClipRect(r);
+          g.drawImage(rect(), m_backdrop);
+          g.setClipping(false);
+        }
+      } else {
+        g.drawImage(r.topLeft(), m_backdrop, r);
+      }
+    }
   });
 }

@@ -10,7 +10,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 
@@ -43,6 +45,20 @@ int leftOverOffice(int width) {
   return int(std::clamp<qint64>(l, -1000000, 1000000));
 }
 
+// The room as a picture ready to copy to the screen, made once for every
+// meeting while the shipped picture stays the same; null when missing.
+QPixmap roomPicture() {
+  static qint64 madeFrom = 0;
+  static QPixmap room;
+  const QImage picture = Resources::SalesMeeting();
+  if (picture.isNull()) return QPixmap();
+  if (room.isNull() || madeFrom != picture.cacheKey()) {
+    room = QPixmap::fromImage(picture);
+    madeFrom = picture.cacheKey();
+  }
+  return room;
+}
+
 }  // namespace
 
 SalesMeetingWindow* SalesMeetingWindow::instance() {
@@ -69,6 +85,8 @@ void SalesMeetingWindow::Layout() {
   pal.setColor(QPalette::Window, BackgroundColour());
   setPalette(pal);
   setAutoFillBackground(false);
+  // Paint covers the whole window itself.
+  setAttribute(Qt::WA_OpaquePaintEvent);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();
     move(area.center().x() - kWidth / 2, area.center().y() - kHeight / 2);
@@ -192,13 +210,19 @@ void SalesMeetingWindow::closeEvent(QCloseEvent* event) {
   if (event->isAccepted()) m_closed = true;
 }
 
-void SalesMeetingWindow::paintEvent(QPaintEvent*) {
-  platform::guard([this] {
+void SalesMeetingWindow::paintEvent(QPaintEvent* event) {
+  platform::guard([&] {
     QPainter g(this);
-    g.fillRect(rect(), BackgroundColour());
-    const QImage picture = Resources::SalesMeeting();
-    if (picture.isNull()) return;
-    g.setRenderHint(QPainter::SmoothPixmapTransform);
-    g.drawImage(QRect(0, 0, width(), height()), picture);
+    const QRect area = event->rect();
+    const QPixmap room = roomPicture();
+    if (room.isNull()) {
+      g.fillRect(area, BackgroundColour());
+    } else if (room.size() == size()) {
+      g.drawPixmap(area.topLeft(), room, area);
+    } else {
+      g.fillRect(area, BackgroundColour());
+      g.setRenderHint(QPainter::SmoothPixmapTransform);
+      g.drawPixmap(rect(), room);
+    }
   });
 }

@@ -45,6 +45,10 @@ TEST(Speech, NoEngineIsLookedForBeforeTheFirstText) {
     ++made;
     return brokenEngine();
   });
+  // Windows silence speech as they close, often before anything was read:
+  // that alone must not start a speech service.
+  speech->speak(QStringLiteral(" "), true);
+  speech->speak(QString(), true);
   speech->stop();
   EXPECT_FALSE(speech->isSpeaking());
   EXPECT_EQ(made, 0);

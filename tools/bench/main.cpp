@@ -1,0 +1,526 @@
+// marlet-bench: how quick and how lean the game is, measured side by side
+// with plain Qt doing the least that could stand in for it, on this machine.
+//
+//   marlet-bench [RUNS]
+//
+// Each figure is the median of RUNS runs (at least 15; 15 by default) and is
+// printed as one line with its ratio to the baseline and the goal; the last
+// line names the figure that comes closest to (or furthest past) its goal.
+// Start-up and memory are measured in fresh child processes of this same
+// program; the rest in this process. Without a display the children and the
+// windows run on Qt's offscreen platform. The exit status is 0 when every
+// figure meets its goal, 1 otherwise.
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QProcess>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+
+#include "model/GameFiles.h"
+#include "model/GameState.h"
+#include "model/Globals.h"
+#include "model/Preferences.h"
+#include "model/Resources.h"
+#include "office/HotSpotClass.h"
+#include "office/MaskedField.h"
+#include "office/Office1024Window.h"
+#include "office/ProductionOrder.h"
+#include "platform/Prompts.h"
+#include "platform/widgets/ModalRunner.h"
+#include "scenes/ProductionWindow.h"
+#include "scenes/SalesCentreWindow.h"
+#include "scenes/SalesMeetingWindow.h"
+#include "scenes/SceneServices.h"
+#include "shell/App.h"
+
+namespace {
+
+// ------------------------------------------------------------ helpers
+
+double median(std::vector<double> v) {
+  if (v.empty()) return 0.0;
+  std::sort(v.begin(), v.end());
+  const std::size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
+}
+
+// Resident memory of this process in KiB, after handing freed memory back.
+qint64 residentKiB() {
+  malloc_trim(0);
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+  return 0;
+}
+
+// Reports to the parent and ends the child at once.
+[[noreturn]] void report(const QString& line) {
+  std::fputs((line + u'\n').toUtf8().constData(), stdout);
+  std::fflush(stdout);
+  std::_Exit(0);
+}
+
+// Calls back on the first paint of a window.
+class PaintWatch final : public QObject {
+ public:
+  explicit PaintWatch(std::function<bool(QObject*)> match) : match_(std::move(match)) {}
+  bool painted = false;
+  std::function<void()> onPaint;
+
+ protected:
+  bool eventFilter(QObject* target, QEvent* event) override {
+    if (!painted && event->type() == QEvent::Paint && match_(target)) {
+      painted = true;
+      if (onPaint) onPaint();
+    }
+    return false;
+  }
+
+ private:
+  std::function<bool(QObject*)> match_;
+};
+
+bool isOffice(QObject* o) {
+  auto* w = qobject_cast<QWidget*>(o);
+  return w && qobject_cast<Office1024Window*>(w->window());
+}
+
+// The picture the empty window shows: the office's own, else one of its size.
+QPixmap officeSizedPicture() {
+  QImage picture = Resources::Office1024();
+  if (picture.isNull()) {
+    picture = QImage(1024, 768, QImage::Format_RGB32);
+    picture.fill(QColor(0xD9, 0xE8, 0xEE));
+  }
+  return QPixmap::fromImage(picture);
+}
+
+// The least that could stand in for the office: a main window with the same
+// menus and a 1024 x 768 picture.
+QMainWindow* emptyMainWindow(QSize size) {
+  auto* window = new QMainWindow();
+  for (const char* title : {"File", "Edit", "Game", "Worksheets", "Help"}) {
+    QMenu* menu = window->menuBar()->addMenu(QString::fromLatin1(title));
+    for (int i = 0; i < 8; ++i) menu->addAction(QStringLiteral("Command %1").arg(i + 1));
+  }
+  auto* label = new QLabel(window);
+  label->setPixmap(officeSizedPicture());
+  label->setScaledContents(true);
+  window->setCentralWidget(label);
+  window->resize(size);
+  return window;
+}
+
+// Boxes are answered at once with their default button.
+class QuietPrompts final : public platform::Prompts {
+ public:
+  platform::Choice show(const platform::Message& m) override {
+    return m.cancelCaption.isEmpty() ? platform::Choice::Action : platform::Choice::Cancel;
+  }
+  QString openFile(const QString&, const QString&, const QString&) override { return {}; }
+  QString saveFile(const QString&, const QString&, const QString&) override { return {}; }
+  QString chooseFolder(const QString&, const QString&) override { return {}; }
+};
+
+// Shows each modal window, plays the player's part in it and closes it.
+class ScriptedRunner final : public platform::ModalRunner {
+ public:
+  std::function<void(QWidget*)> play;
+  int runModal(QWidget* window) override {
+    if (!window) return 0;
+    window->show();
+    if (play) play(window);
+    if (window->isVisible()) window->close();
+    return 0;
+  }
+};
+
+// ------------------------------------------------------------ children
+
+// The real start-up, until the office first paints.
+int childOffice(int argc, char** argv) {
+  App app(argc, argv);
+  PaintWatch watch(isOffice);
+  watch.onPaint = [] {
+    const QWidget* office = dynamic_cast<QWidget*>(&Globals::GetOfficeWindow());
+    report(QStringLiteral("%1 %2").arg(office ? office->width() : 1024).arg(office ? office->height() : 768));
+  };
+  app.installEventFilter(&watch);
+  app.Start({QCoreApplication::applicationFilePath()});
+  return App::exec();
+}
+
+// The empty window of the office's size, until it first paints; then its memory.
+int childEmpty(int argc, char** argv, QSize size, bool memory) {
+  QApplication app(argc, argv);
+  QMainWindow* window = emptyMainWindow(size);
+  PaintWatch watch([window](QObject* o) { return o == window; });
+  watch.onPaint = [memory] {
+    if (!memory) report(QStringLiteral("painted"));
+    QTimer::singleShot(0, [] { report(QString::number(residentKiB())); });
+  };
+  app.installEventFilter(&watch);
+  window->show();
+  return app.exec();
+}
+
+// Plays one week through the windows: an order of 20, a price a quarter
+// above the parts cost, both scenes counted out, any event continued.
+void playWeek(Office1024Window& office) {
+  GameState::InitPartsInventory(20);
+  GameState::CalculateProductionPotential();
+  office.ProductionOrderEditField()->setText(QStringLiteral("20"));
+  ProductionOrder::keyDown(office, ProductionOrder::kReturnKey);
+  office.SalesMeetingHotSpot_MouseUp(*office.SalesMeetingHotSpot());
+}
+
+void playerPart(QWidget* w) {
+  if (auto* production = qobject_cast<ProductionWindow*>(w)) {
+    while (production->AnimationTimer()->isActive()) production->AnimationTimer_Action();
+    production->ContinueBtn()->click();
+  } else if (auto* meeting = qobject_cast<SalesMeetingWindow*>(w)) {
+    meeting->UnitPriceEditField()->setText(QString::number(qint64(GameState::CalculatePartsCost() * 1.25)));
+    meeting->ContinueBtn()->click();
+  } else if (auto* sales = qobject_cast<SalesCentreWindow*>(w)) {
+    while (sales->AnimationTimer()->isActive()) sales->AnimationTimer_Action();
+    sales->ContinueBtn()->click();
+  } else if (auto* button = w->findChild<QPushButton*>(QStringLiteral("ContinuePushButton"))) {
+    button->click();
+  }
+}
+
+// The real start-up, then a whole year; the memory after week 1 and week 52.
+int childYear(int argc, char** argv) {
+  App app(argc, argv);
+  QuietPrompts prompts;
+  platform::setPrompts(&prompts);
+  ScriptedRunner runner;
+  runner.play = playerPart;
+  platform::setModalRunner(&runner);
+  app.Start({QCoreApplication::applicationFilePath()});
+  QTimer::singleShot(0, [] {
+    auto* office = dynamic_cast<Office1024Window*>(&Globals::GetOfficeWindow());
+    if (!office) report(QStringLiteral("0 0"));
+    Preferences::ProductionSpeed = 60000;  // the weeks are counted out here, not on timers
+    qint64 afterFirst = 0;
+    for (int week = 0; week < 52 && !GameState::GameDone; ++week) {
+      playWeek(*office);
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      QCoreApplication::processEvents();
+      if (week == 0) afterFirst = residentKiB();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    report(QStringLiteral("%1 %2 %3").arg(afterFirst).arg(residentKiB()).arg(GameState::CurrentWeek));
+  });
+  return App::exec();
+}
+
+// ------------------------------------------------------------ the parent
+
+struct Figure {
+  QString name;
+  double value = 0, baseline = 0;
+  QString unit;
+  double ratio = 0, goal = 0;
+};
+
+class Bench {
+ public:
+  explicit Bench(int runs) : runs_(runs) {
+    env_ = QProcessEnvironment::systemEnvironment();
+    if (home_.isValid()) {
+      const QString h = home_.path();
+      for (const char* sub : {"share", "config", "Documents", "runtime"}) QDir(h).mkpath(QLatin1String(sub));
+      QFile::setPermissions(h + QStringLiteral("/runtime"),
+                            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+      env_.insert(QStringLiteral("HOME"), h);
+      env_.insert(QStringLiteral("XDG_DATA_HOME"), h + QStringLiteral("/share"));
+      env_.insert(QStringLiteral("XDG_CONFIG_HOME"), h + QStringLiteral("/config"));
+      env_.insert(QStringLiteral("XDG_DOCUMENTS_DIR"), h + QStringLiteral("/Documents"));
+      env_.insert(QStringLiteral("XDG_RUNTIME_DIR"), h + QStringLiteral("/runtime"));
+    }
+  }
+
+  // Runs a child; its one line of output and the milliseconds until it came.
+  std::optional<std::pair<QString, double>> child(const QStringList& args) {
+    QProcess p;
+    p.setProcessEnvironment(env_);
+    p.setProcessChannelMode(QProcess::SeparateChannels);
+    p.setStandardErrorFile(QProcess::nullDevice());
+    QElapsedTimer clock;
+    clock.start();
+    p.start(QCoreApplication::applicationFilePath(), args);
+    QByteArray out;
+    while (!out.contains('\n')) {
+      if (!p.waitForReadyRead(60000)) break;
+      out += p.readAllStandardOutput();
+    }
+    const double ms = double(clock.nsecsElapsed()) / 1e6;
+    p.waitForFinished(10000);
+    if (p.state() != QProcess::NotRunning) p.kill(), p.waitForFinished(1000);
+    if (!out.contains('\n')) return std::nullopt;
+    return std::make_pair(QString::fromUtf8(out.left(out.indexOf('\n'))), ms);
+  }
+
+  void startUp() {
+    std::vector<double> office, empty;
+    QSize size(1024, 768);
+    for (int i = 0; i < runs_; ++i) {
+      if (auto r = child({QStringLiteral("--child"), QStringLiteral("office")})) {
+        office.push_back(r->second);
+        const QStringList wh = r->first.split(u' ');
+        if (wh.size() == 2) size = QSize(wh[0].toInt(), wh[1].toInt());
+      }
+      if (auto r = child({QStringLiteral("--child"), QStringLiteral("empty"), QString::number(size.width()),
+                          QString::number(size.height())}))
+        empty.push_back(r->second);
+    }
+    officeSize_ = size;
+    add(QStringLiteral("start-up to the office's first paint"), median(office), median(empty), QStringLiteral("ms"),
+        1.5);
+  }
+
+  void memory() {
+    std::vector<double> first, last, empty;
+    int weeks = 0;
+    for (int i = 0; i < runs_; ++i) {
+      if (auto r = child({QStringLiteral("--child"), QStringLiteral("year")})) {
+        const QStringList v = r->first.split(u' ');
+        if (v.size() == 3) {
+          first.push_back(v[0].toDouble());
+          last.push_back(v[1].toDouble());
+          weeks = v[2].toInt();
+        }
+      }
+      if (auto r = child({QStringLiteral("--child"), QStringLiteral("empty-memory"),
+                          QString::number(officeSize_.width()), QString::number(officeSize_.height())}))
+        empty.push_back(r->first.toDouble());
+    }
+    if (weeks != 52) std::fprintf(stderr, "marlet-bench: the year stopped after %d weeks\n", weeks);
+    add(QStringLiteral("resident memory after a whole year"), median(last) / 1024.0, median(empty) / 1024.0,
+        QStringLiteral("MiB"), 1.3);
+    // Growth over the year against the memory after week 1: none is the goal.
+    const double growth = median(last) - median(first);
+    Figure f{QStringLiteral("memory growth from week 1 to week 52"), growth / 1024.0, median(first) / 1024.0,
+             QStringLiteral("MiB"), median(last) / std::max(1.0, median(first)), 1.0};
+    figures_.push_back(f);
+  }
+
+  // Milliseconds from making a window to its first paint, as a median.
+  double firstPaint(const std::function<QWidget*()>& open, const std::function<void(QWidget*)>& dispose) {
+    std::vector<double> times;
+    for (int i = 0; i < runs_; ++i) {
+      QElapsedTimer clock;
+      clock.start();
+      QWidget* w = open();
+      PaintWatch watch([w](QObject* o) { return o == w; });
+      qApp->installEventFilter(&watch);
+      w->show();
+      for (int spin = 0; spin < 100000 && !watch.painted; ++spin) QCoreApplication::processEvents();
+      times.push_back(double(clock.nsecsElapsed()) / 1e6);
+      qApp->removeEventFilter(&watch);
+      dispose(w);
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      QCoreApplication::processEvents();
+    }
+    return median(times);
+  }
+
+  void windows() {
+    prepareCompany();
+    const auto deleteIt = [](QWidget* w) { delete w; };
+    const double dialog =
+        firstPaint([] { auto* d = new QDialog(); d->resize(640, 480); return static_cast<QWidget*>(d); }, deleteIt);
+    const double meeting = firstPaint([] { return static_cast<QWidget*>(SalesMeetingWindow::instance()); },
+                                      [](QWidget* w) { w->close(); });
+    const double production = firstPaint(
+        [] {
+          GameState::InitPartsInventory(20);
+          ProductionWindow* p = ProductionWindow::instance();
+          p->StartProduction(20);
+          return static_cast<QWidget*>(p);
+        },
+        deleteIt);
+    const double sales = firstPaint(
+        [] {
+          GameState::CurrentStock = 100;
+          GameState::CurrentPriceFactor = 0.6;
+          return static_cast<QWidget*>(SalesCentreWindow::instance());
+        },
+        deleteIt);
+    add(QStringLiteral("opening the sales meeting"), meeting, dialog, QStringLiteral("ms"), 2.0);
+    add(QStringLiteral("opening the production scene"), production, dialog, QStringLiteral("ms"), 2.0);
+    add(QStringLiteral("opening the sales scene"), sales, dialog, QStringLiteral("ms"), 2.0);
+  }
+
+  void weeklyClose() {
+    prepareCompany();
+    std::vector<double> times;
+    for (int i = 0; i < std::max(runs_, 101); ++i) {
+      GameState::CurrentWeek = 10;
+      GameState::GameDone = false;
+      GameState::CurrentCapital = 20000;
+      GameState::CurrentSales = 12000;
+      QElapsedTimer clock;
+      clock.start();
+      GameState::WeekUpdate();
+      times.push_back(double(clock.nsecsElapsed()) / 1e6);
+    }
+    QCoreApplication::processEvents();
+    // An absolute goal: the ratio is to the 1 ms allowed.
+    add(QStringLiteral("one weekly close"), median(times), 1.0, QStringLiteral("ms"), 1.0);
+  }
+
+  void saveAndOpen() {
+    prepareCompany();
+    for (qint64 w = 0; w < 26; ++w) {
+      GameState::CurrentSales = 9000 + 100 * w;
+      GameState::CurrentMiscCosts = 50 * w;
+      GameState::UpdateLog(QStringLiteral("Advertising Order for 2 radio, 1 newspaper and 0 TV spots were placed."));
+      GameState::WeekUpdate();
+    }
+    QTemporaryDir dir;
+    const QString game = dir.filePath(QStringLiteral("Week 26.marlet"));
+    const QString bare = dir.filePath(QStringLiteral("bare.bin"));
+    Globals::savefile = game;
+    Globals::saveas = false;
+    if (!GameState::ExecuteSaveGame()) std::fprintf(stderr, "marlet-bench: the game could not be saved\n");
+    QFile saved(game);
+    const QByteArray bytes = saved.open(QIODevice::ReadOnly) ? saved.readAll() : QByteArray();
+    saved.close();
+
+    std::vector<double> ours, plain;
+    for (int i = 0; i < runs_; ++i) {
+      QElapsedTimer clock;
+      clock.start();
+      Globals::savefile = game;
+      Globals::saveas = false;
+      GameState::ExecuteSaveGame();
+      GameState::LoadGameFromFile(game);
+      ours.push_back(double(clock.nsecsElapsed()) / 1e6);
+
+      clock.restart();
+      QSaveFile out(bare);
+      if (out.open(QIODevice::WriteOnly)) {
+        out.write(bytes);
+        out.commit();
+      }
+      QFile in(bare);
+      if (in.open(QIODevice::ReadOnly)) (void)in.readAll();
+      plain.push_back(double(clock.nsecsElapsed()) / 1e6);
+    }
+    add(QStringLiteral("saving and opening a week-26 game"), median(ours), median(plain), QStringLiteral("ms"), 20.0);
+  }
+
+  int print() const {
+    QTextStream out(stdout);
+    const Figure* worst = nullptr;
+    bool allMet = true;
+    for (const Figure& f : figures_) {
+      const bool met = f.ratio <= f.goal;
+      allMet = allMet && met;
+      out << QStringLiteral("%1: %2 %3 against %4 %3, ratio %5 (goal at most %6) %7\n")
+                 .arg(f.name)
+                 .arg(f.value, 0, 'f', 3)
+                 .arg(f.unit)
+                 .arg(f.baseline, 0, 'f', 3)
+                 .arg(f.ratio, 0, 'f', 2)
+                 .arg(f.goal, 0, 'f', 2)
+                 .arg(met ? QStringLiteral("met") : QStringLiteral("MISSED"));
+      if (!worst || f.ratio / f.goal > worst->ratio / worst->goal) worst = &f;
+    }
+    if (worst)
+      out << QStringLiteral("worst ratio: %1, %2 against a goal of at most %3\n")
+                 .arg(worst->name)
+                 .arg(worst->ratio, 0, 'f', 2)
+                 .arg(worst->goal, 0, 'f', 2);
+    out.flush();
+    return allMet ? 0 : 1;
+  }
+
+ private:
+  void add(const QString& name, double value, double baseline, const QString& unit, double goal) {
+    figures_.push_back({name, value, baseline, unit, baseline > 0 ? value / baseline : 0.0, goal});
+  }
+
+  // A new company in this process, with the office and the scenes' services.
+  void prepareCompany() {
+    if (!office_) {
+      platform::setPrompts(&prompts_);
+      platform::setModalRunner(&runner_);
+      office_ = new Office1024Window();
+      Globals::InstallOfficeWindow([this]() -> OfficeServices* { return office_; });
+      InstallSceneServices();
+      office_->show();
+      QCoreApplication::processEvents();
+    }
+    Globals::kPricePoint = 1000;
+    GameState::GameStateDefaults();
+    GameState::RandomEvents.fill(-1);
+    Preferences::ProductionSpeed = 60000;
+    Preferences::CompanyName = QStringLiteral("Bench Computers");
+  }
+
+  int runs_;
+  QTemporaryDir home_;
+  QProcessEnvironment env_;
+  QSize officeSize_{1024, 768};
+  std::vector<Figure> figures_;
+  QuietPrompts prompts_;
+  ScriptedRunner runner_;
+  Office1024Window* office_ = nullptr;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+      qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+
+  if (argc >= 3 && QByteArray(argv[1]) == "--child") {
+    const QByteArray what = argv[2];
+    const QSize size(argc > 4 ? std::atoi(argv[3]) : 1024, argc > 4 ? std::atoi(argv[4]) : 768);
+    int childArgc = 1;
+    if (what == "office") return childOffice(childArgc, argv);
+    if (what == "empty") return childEmpty(childArgc, argv, size, false);
+    if (what == "empty-memory") return childEmpty(childArgc, argv, size, true);
+    if (what == "year") return childYear(childArgc, argv);
+    return 2;
+  }
+
+  int runs = argc > 1 ? std::atoi(argv[1]) : 15;
+  if (runs < 15) runs = 15;
+  QApplication app(argc, argv);
+  Bench bench(runs);
+  bench.startUp();
+  bench.windows();
+  bench.weeklyClose();
+  bench.saveAndOpen();
+  bench.memory();
+  return bench.print();
+}
