@@ -20,13 +20,18 @@ QString PartTitle(qint64 part) {
 }
 
 void CalculateWageCost() {
-  CurrentWageCost = ApprenticeStaffLevel * CurrentApprenticeWage +
-                    ProductionLineStaffLevel * CurrentProductionLineWage +
-                    ManagerStaffLevel * CurrentManagerWage;
+  using platform::addClamped;
+  using platform::mulClamped;
+  CurrentWageCost = addClamped(addClamped(mulClamped(ApprenticeStaffLevel, CurrentApprenticeWage),
+                                          mulClamped(ProductionLineStaffLevel, CurrentProductionLineWage)),
+                               mulClamped(ManagerStaffLevel, CurrentManagerWage));
 }
 
 void CalculateStaffCapability() {
-  CurrentStaffCapability = 2 * ApprenticeStaffLevel + 5 * ProductionLineStaffLevel + 8 * ManagerStaffLevel;
+  using platform::addClamped;
+  using platform::mulClamped;
+  CurrentStaffCapability = addClamped(addClamped(mulClamped(2, ApprenticeStaffLevel), mulClamped(5, ProductionLineStaffLevel)),
+                                      mulClamped(8, ManagerStaffLevel));
 }
 
 void CalculateMorale() {
@@ -48,7 +53,7 @@ void CreateMoraleDescription() {
 }
 
 void CalculateCompanyPosition() {
-  const qint64 a = CurrentCapital - LoanBalance;
+  const qint64 a = platform::subClamped(CurrentCapital, LoanBalance);
   if (a > 100000) CurrentCompanyPosition = 1;
   else if (a > 80000) CurrentCompanyPosition = 2;
   else if (a > 60000) CurrentCompanyPosition = 3;

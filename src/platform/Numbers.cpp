@@ -94,6 +94,24 @@ qint64 truncToInteger(double value) {
   return static_cast<qint64>(value);
 }
 
+qint64 addClamped(qint64 a, qint64 b) {
+  qint64 r = 0;
+  if (!__builtin_add_overflow(a, b, &r)) return r;
+  return b > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+}
+
+qint64 subClamped(qint64 a, qint64 b) {
+  qint64 r = 0;
+  if (!__builtin_sub_overflow(a, b, &r)) return r;
+  return b < 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+}
+
+qint64 mulClamped(qint64 a, qint64 b) {
+  qint64 r = 0;
+  if (!__builtin_mul_overflow(a, b, &r)) return r;
+  return (a < 0) == (b < 0) ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+}
+
 qint64 readInteger(const QString& text) { return truncToInteger(readNumber(text)); }
 
 QString integerText(qint64 value) { return QString::number(value); }

@@ -24,6 +24,12 @@ double readLocaleNumber(const QString& text, const QLocale& locale);
 // 64-bit range give its ends.
 qint64 truncToInteger(double value);
 
+// Whole-number sum and product that stop at the ends of the 64-bit range
+// instead of overflowing (figures read from a damaged file can be huge).
+qint64 addClamped(qint64 a, qint64 b);
+qint64 subClamped(qint64 a, qint64 b);
+qint64 mulClamped(qint64 a, qint64 b);
+
 // Whole number read from text: truncToInteger(readNumber(text)).
 qint64 readInteger(const QString& text);
 

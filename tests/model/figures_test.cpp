@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "model/GameState.h"
 #include "model/Globals.h"
@@ -136,4 +137,19 @@ TEST(CheckedState, OutOfRangeIndexesThrow) {
   EXPECT_THROW(GameState::RandomEvents[10], std::out_of_range);
   EXPECT_THROW(GameState::PartTitle(8), std::out_of_range);
   EXPECT_EQ(GameState::PartTitle(3), "Printed Circuit Boards");
+}
+
+TEST_F(Figures, HugeFiguresFromADamagedGameStopAtTheRangeEnds) {
+  using namespace GameState;
+  ApprenticeStaffLevel = 1000000000000;
+  CurrentApprenticeWage = 1000000000000;
+  ManagerStaffLevel = 1000000000000;
+  CalculateWageCost();
+  EXPECT_EQ(CurrentWageCost, std::numeric_limits<qint64>::max());
+  CalculateStaffCapability();
+  EXPECT_GT(CurrentStaffCapability, 0);
+  CurrentCapital = std::numeric_limits<qint64>::min();
+  LoanBalance = 1;
+  CalculateCompanyPosition();
+  EXPECT_EQ(CurrentCompanyPosition, 7);
 }
