@@ -1,5 +1,6 @@
 #include "platform/widgets/ModalRunner.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QEventLoop>
@@ -26,7 +27,15 @@ class RealRunner final : public ModalRunner {
  public:
   int runModal(QWidget* window) override {
     if (!window) return 0;
-    if (auto* dialog = qobject_cast<QDialog*>(window)) return dialog->exec();
+    // The window that had the keyboard before gets it back afterwards, so
+    // its shortcuts keep working where no window manager hands it back.
+    QPointer<QWidget> before = QApplication::activeWindow();
+    if (!before && window->parentWidget()) before = window->parentWidget()->window();
+    if (auto* dialog = qobject_cast<QDialog*>(window)) {
+      const int result = dialog->exec();
+      reactivate(before, window);
+      return result;
+    }
     QPointer<QWidget> guard(window);
     QEventLoop loop;
     CloseWatcher watcher(window, &loop);
@@ -40,7 +49,15 @@ class RealRunner final : public ModalRunner {
       guard->removeEventFilter(&watcher);
       guard->setWindowModality(Qt::NonModal);
     }
+    reactivate(before, guard);
     return 0;
+  }
+
+ private:
+  static void reactivate(const QPointer<QWidget>& before, QWidget* shown) {
+    if (!before || before == shown || !before->isVisible()) return;
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal == before) before->activateWindow();
   }
 };
 

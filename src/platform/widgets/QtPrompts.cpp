@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace platform {
@@ -44,7 +45,13 @@ Choice QtPrompts::show(const Message& m) {
     box.setEscapeButton(action);
   }
   box.setDefaultButton(action);
+  const QPointer<QWidget> before = parentWindow();
   box.exec();
+  // The window underneath gets the keyboard back, also where no window
+  // manager hands it back.
+  if (before && before->isVisible() &&
+      (!QApplication::activeModalWidget() || QApplication::activeModalWidget() == before))
+    before->activateWindow();
   QAbstractButton* clicked = box.clickedButton();
   if (clicked == action) return Choice::Action;
   if (alternate && clicked == alternate) return Choice::Alternate;
