@@ -1,6 +1,7 @@
 #include "endgame/TopTenWindow.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -36,11 +37,15 @@ TopTenWindow::TopTenWindow(QWidget* parent) : QWidget(parent, Qt::Dialog) {
   TopTenList_->setColumnWidth(1, 140);
   TopTenList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   TopTenList_->setSelectionMode(QAbstractItemView::NoSelection);
-  TopTenList_->setGeometry(16, 38, 474, 200);
+  TopTenList_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  TopTenList_->verticalHeader()->setDefaultSectionSize(19);
+  TopTenList_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  TopTenList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  TopTenList_->setGeometry(16, 38, 474, 218);
   ResultLabel_ = new QLabel(this);
   ResultLabel_->setObjectName(QStringLiteral("ResultLabel"));
   ResultLabel_->setWordWrap(true);
-  ResultLabel_->setGeometry(16, 244, 380, 66);
+  ResultLabel_->setGeometry(16, 262, 380, 52);
   ContinueBtn_ = new QPushButton(QStringLiteral("Continue"), this);
   ContinueBtn_->setObjectName(QStringLiteral("ContinueBtn"));
   ContinueBtn_->setDefault(true);
@@ -71,4 +76,17 @@ void TopTenWindow::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
   // A closed window is gone: the next call of the accessor makes a new one.
   if (event->isAccepted() && instance_ == this) instance_.clear();
+}
+
+void TopTenWindow::keyPressEvent(QKeyEvent* event) {
+  // Return and Escape close the window, as its button does.
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+      platform::guard([this] { close(); });
+      return;
+    default:
+      QWidget::keyPressEvent(event);
+  }
 }

@@ -17,6 +17,7 @@ class TopTenWindow : public QWidget {
   QTableWidget* TopTenList() const { return TopTenList_; }
 
  protected:
+  void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   explicit TopTenWindow(QWidget* parent);
   void showEvent(QShowEvent* event) override;

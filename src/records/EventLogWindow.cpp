@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -60,4 +61,17 @@ void EventLogWindow::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
   // A closed window is gone: the next call of the accessor makes a new one.
   if (event->isAccepted() && instance_ == this) instance_.clear();
+}
+
+void EventLogWindow::keyPressEvent(QKeyEvent* event) {
+  // Return and Escape act as Continue.
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+      platform::guard([this] { ContinueBtn_Action(); });
+      return;
+    default:
+      QWidget::keyPressEvent(event);
+  }
 }

@@ -22,6 +22,7 @@ class EventLogWindow : public QWidget {
   QPushButton* ContinueBtn() const { return ContinueBtn_; }
 
  protected:
+  void keyPressEvent(QKeyEvent* event) override;
   explicit EventLogWindow(QWidget* parent);
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;

@@ -1,6 +1,7 @@
 #include "settings/AboutWindow.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QApplication>
 #include <QLabel>
 #include <QPixmap>
@@ -63,4 +64,17 @@ void AboutWindow::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
   // A closed window is gone: the next call of the accessor makes a new one.
   if (event->isAccepted() && instance_ == this) instance_.clear();
+}
+
+void AboutWindow::keyPressEvent(QKeyEvent* event) {
+  // Return and Escape close the window, as its button does.
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+      platform::guard([this] { close(); });
+      return;
+    default:
+      QWidget::keyPressEvent(event);
+  }
 }

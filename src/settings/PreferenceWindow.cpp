@@ -1,6 +1,7 @@
 #include "settings/PreferenceWindow.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -24,7 +25,7 @@ PreferenceWindow::PreferenceWindow(QWidget* parent) : QWidget(parent, Qt::Dialog
   SettingsLabel_ = new QLabel(this);
   SettingsLabel_->setObjectName(QStringLiteral("SettingsLabel"));
   SettingsLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  SettingsLabel_->setTextFormat(Qt::PlainText);
+  SettingsLabel_->setTextFormat(Qt::RichText);
   SettingsLabel_->setGeometry(20, 16, 503, 220);
   DonePushButton_ = new QPushButton(QStringLiteral("Done"), this);
   DonePushButton_->setObjectName(QStringLiteral("DonePushButton"));
@@ -45,28 +46,47 @@ void PreferenceWindow::fill() {
   const QString yes = QStringLiteral("On"), no = QStringLiteral("Off");
   QString speed;
   switch (Preferences::ProductionSpeed) {
-    case 1: speed = QStringLiteral("Fastest"); break;
+    case 1: speed = QStringLiteral("Turbo"); break;
     case 5: speed = QStringLiteral("Fast"); break;
-    case 60: speed = QStringLiteral("Normal"); break;
+    case 60: speed = QStringLiteral("Medium"); break;
     case 200: speed = QStringLiteral("Slow"); break;
     default: speed = platform::integerText(Preferences::ProductionSpeed) + QStringLiteral(" ms");
   }
-  QStringList lines;
-  lines << QStringLiteral("Company name:\t%1").arg(Preferences::CompanyName)
-        << QStringLiteral("Newspaper name:\t%1").arg(Preferences::NewspaperName)
-        << QStringLiteral("Currency:\t%1").arg(Globals::CurrencySymbol())
-        << QStringLiteral("Sales tax:\t%1%").arg(static_cast<double>(Globals::gstrate))
-        << QStringLiteral("Base price:\t%1%2").arg(Globals::CurrencySymbol()).arg(Globals::kPricePoint)
-        << QStringLiteral("Animation speed:\t%1").arg(speed)
-        << QStringLiteral("Easy ordering:\t%1").arg(Preferences::EasyOrderOption ? yes : no)
-        << QStringLiteral("Speech:\t%1").arg(Preferences::SpeechOn ? yes : no)
-        << QStringLiteral("Worksheets:\t%1")
-               .arg(Preferences::WorksheetType == 0 ? QStringLiteral("Junior") : QStringLiteral("Senior"));
-  SettingsLabel_->setText(lines.join(QLatin1Char('\n')));
+  const QString rows[][2] = {
+      {QStringLiteral("Company Name"), Preferences::CompanyName},
+      {QStringLiteral("Newspaper Name"), Preferences::NewspaperName},
+      {QStringLiteral("Animation Speed"), speed},
+      {QStringLiteral("Speech Buttons"), Preferences::SpeechOn ? yes : no},
+      {QStringLiteral("Easy Order Option"), Preferences::EasyOrderOption ? yes : no},
+      {QStringLiteral("Worksheet Type"),
+       Preferences::WorksheetType == 0 ? QStringLiteral("Junior") : QStringLiteral("Senior")},
+      {QStringLiteral("Starting Price"), Globals::CurrencySymbol() + platform::integerText(Globals::kPricePoint)},
+      {QStringLiteral("Currency"), Globals::CurrencySymbol()},
+      {QStringLiteral("Sales Tax Rate"), QString::number(static_cast<double>(Globals::gstrate)) + QStringLiteral("%")},
+  };
+  QString html = QStringLiteral("<table cellspacing=\"3\">");
+  for (const auto& row : rows)
+    html += QStringLiteral("<tr><td align=\"right\"><b>%1</b></td><td width=\"12\"></td><td>%2</td></tr>")
+                .arg(row[0].toHtmlEscaped(), row[1].toHtmlEscaped());
+  html += QStringLiteral("</table>");
+  SettingsLabel_->setText(html);
 }
 
 void PreferenceWindow::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
   // A closed window is gone: the next call of the accessor makes a new one.
   if (event->isAccepted() && instance_ == this) instance_.clear();
+}
+
+void PreferenceWindow::keyPressEvent(QKeyEvent* event) {
+  // Return and Escape close the window, as its button does.
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+      platform::guard([this] { close(); });
+      return;
+    default:
+      QWidget::keyPressEvent(event);
+  }
 }

@@ -14,6 +14,7 @@ class PreferenceWindow : public QWidget {
   static PreferenceWindow* instance();
 
  protected:
+  void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   explicit PreferenceWindow(QWidget* parent);
   void showEvent(QShowEvent* event) override;

@@ -23,5 +23,12 @@ qint64 LeftCentredOverOffice(qint64 width) {
 void CentreOverOffice(QWidget* window) {
   if (!window) return;
   const qint64 left = LeftCentredOverOffice(window->width());
-  window->move(static_cast<int>(qBound(qint64{-100000}, left, qint64{100000})), window->y());
+  int top = window->y();
+  if (!window->testAttribute(Qt::WA_Moved)) {
+    // Placed for the first time: where the desktop has no placement of its
+    // own, the window stands in the middle of the office's height too.
+    if (const QWidget* office = OfficeWidgetIfAny(); office && office != window)
+      top = office->y() + qMax(0, (office->height() - window->height()) / 2);
+  }
+  window->move(static_cast<int>(qBound(qint64{-100000}, left, qint64{100000})), top);
 }

@@ -16,5 +16,6 @@ QWidget* OfficeWidgetIfAny();
 qint64 LeftCentredOverOffice(qint64 width);
 
 // Moves a window so that it stands horizontally centred over the office; its
-// top stays where it is.
+// top stays where it is once the window has been placed (the first time it
+// stands in the middle of the office's height).
 void CentreOverOffice(QWidget* window);

@@ -11,9 +11,25 @@ namespace platform {
 namespace {
 
 QWidget* parentWindow() {
+  // Between the closing of one box and the desktop's activation of the
+  // window underneath there may be no active window: the last one stands in.
+  static QPointer<QWidget> last;
   QWidget* w = QApplication::activeModalWidget();
   if (!w) w = QApplication::activeWindow();
+  if (w) {
+    last = w;
+  } else if (last && last->isVisible()) {
+    w = last;
+  }
   return w;
+}
+
+// The window underneath a closed box or dialog gets the keyboard back, also
+// where no window manager hands it back.
+void giveKeyboardBack(const QPointer<QWidget>& before) {
+  if (!before || !before->isVisible()) return;
+  const QWidget* modal = QApplication::activeModalWidget();
+  if (!modal || modal == before) before->activateWindow();
 }
 
 QMessageBox::Icon boxIcon(MessageIcon icon) {
@@ -47,11 +63,7 @@ Choice QtPrompts::show(const Message& m) {
   box.setDefaultButton(action);
   const QPointer<QWidget> before = parentWindow();
   box.exec();
-  // The window underneath gets the keyboard back, also where no window
-  // manager hands it back.
-  if (before && before->isVisible() &&
-      (!QApplication::activeModalWidget() || QApplication::activeModalWidget() == before))
-    before->activateWindow();
+  giveKeyboardBack(before);
   QAbstractButton* clicked = box.clickedButton();
   if (clicked == action) return Choice::Action;
   if (alternate && clicked == alternate) return Choice::Alternate;
@@ -60,15 +72,24 @@ Choice QtPrompts::show(const Message& m) {
 }
 
 QString QtPrompts::openFile(const QString& caption, const QString& folder, const QString& filter) {
-  return QFileDialog::getOpenFileName(parentWindow(), caption, folder, filter);
+  const QPointer<QWidget> before = parentWindow();
+  const QString chosen = QFileDialog::getOpenFileName(before, caption, folder, filter);
+  giveKeyboardBack(before);
+  return chosen;
 }
 
 QString QtPrompts::saveFile(const QString& caption, const QString& suggestedPath, const QString& filter) {
-  return QFileDialog::getSaveFileName(parentWindow(), caption, suggestedPath, filter);
+  const QPointer<QWidget> before = parentWindow();
+  const QString chosen = QFileDialog::getSaveFileName(before, caption, suggestedPath, filter);
+  giveKeyboardBack(before);
+  return chosen;
 }
 
 QString QtPrompts::chooseFolder(const QString& caption, const QString& folder) {
-  return QFileDialog::getExistingDirectory(parentWindow(), caption, folder);
+  const QPointer<QWidget> before = parentWindow();
+  const QString chosen = QFileDialog::getExistingDirectory(before, caption, folder);
+  giveKeyboardBack(before);
+  return chosen;
 }
 
 }  // namespace platform
