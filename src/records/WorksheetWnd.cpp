@@ -40,7 +40,10 @@ WorksheetWnd::WorksheetWnd(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 void WorksheetWnd::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  platform::guard([this] { showWorksheet(); });
+  platform::guard([this] {
+    if (!testAttribute(Qt::WA_Moved)) CentreOverOffice(this);
+    showWorksheet();
+  });
 }
 
 void WorksheetWnd::showWorksheet() {

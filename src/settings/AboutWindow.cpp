@@ -78,3 +78,10 @@ void AboutWindow::keyPressEvent(QKeyEvent* event) {
       QWidget::keyPressEvent(event);
   }
 }
+
+void AboutWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  platform::guard([this] {
+    if (!testAttribute(Qt::WA_Moved)) CentreOverOffice(this);
+  });
+}

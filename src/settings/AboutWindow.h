@@ -14,6 +14,7 @@ class AboutWindow : public QWidget {
   static AboutWindow* instance();
 
  protected:
+  void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   explicit AboutWindow(QWidget* parent);
