@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -23,6 +24,8 @@ TEST(Smoke, ProgramStartsAndRunsUntilStopped) {
   ASSERT_TRUE(program.waitForStarted(10000));
   QThread::msleep(2500);
   EXPECT_EQ(program.state(), QProcess::Running) << program.readAll().toStdString();
+  // The start-up has run: a first start writes the preference file.
+  EXPECT_TRUE(QFileInfo::exists(home.filePath(QStringLiteral("share/Marlet Preferences"))));
   ASSERT_EQ(::kill(static_cast<pid_t>(program.processId()), SIGTERM), 0);
   EXPECT_TRUE(program.waitForFinished(10000));
 }
