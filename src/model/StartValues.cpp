@@ -1,12 +1,12 @@
 // A new company: start values of every figure, the fixed tables of the game
 // and the random part prices and event schedule of this game.
 
-#include <limits>
 #include <memory>
 
 #include "model/DataFiles.h"
 #include "model/GameState.h"
 #include "model/Globals.h"
+#include "platform/Numbers.h"
 #include "platform/Random.h"
 
 namespace GameState {
@@ -121,12 +121,8 @@ void InitPartCosts() {
 
 void InitPartsInventory(qint64 computers) {
   for (qint64 i = 0; i <= RequiredParts.lastIndex(); ++i) {
-    qint64 parts = 0;
     // A count from a damaged saved game must not overflow: the store is then as full as it can be.
-    if (__builtin_mul_overflow(computers, RequiredParts[i], &parts))
-      parts = (computers < 0) != (RequiredParts[i] < 0) ? std::numeric_limits<qint64>::min()
-                                                         : std::numeric_limits<qint64>::max();
-    PartsInventory[i] = parts;
+    PartsInventory[i] = platform::mulClamped(computers, RequiredParts[i]);
   }
 }
 

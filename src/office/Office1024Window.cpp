@@ -203,13 +203,6 @@ void setTextIfDifferent(QLabel* label, const QString& text) {
   if (label->text() != text) label->setText(text);
 }
 
-// capital + amount without overflowing.
-qint64 addClamped(qint64 a, qint64 b) {
-  qint64 sum = 0;
-  if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
-  return sum;
-}
-
 constexpr int kMaxCorrections = 4;
 
 }  // namespace
@@ -494,7 +487,7 @@ void Office1024Window::closeEvent(QCloseEvent* event) {
 
 bool Office1024Window::Event_MouseDown(int, int, Qt::KeyboardModifiers modifiers) {
   if ((modifiers & Qt::ShiftModifier) && (modifiers & Qt::AltModifier)) {
-    GameState::CurrentCapital = addClamped(GameState::CurrentCapital, 50000);
+    GameState::CurrentCapital = platform::addClamped(GameState::CurrentCapital, 50000);
     GameState::CalculateCompanyPosition();
     GameState::CalculateMorale();
     Refresh();
@@ -525,9 +518,7 @@ QString Office1024Window::UnitPriceText() {
 }
 
 QString Office1024Window::CompanyWorthText() {
-  qint64 worth = 0;
-  if (__builtin_sub_overflow(GameState::CurrentCapital, GameState::LoanBalance, &worth))
-    worth = GameState::LoanBalance > 0 ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
+  const qint64 worth = platform::subClamped(GameState::CurrentCapital, GameState::LoanBalance);
   return Globals::CurrencySymbolFor(Globals::ccurrency) +
          platform::formatNumber(static_cast<double>(worth), QStringLiteral("#,###,##0"));
 }

@@ -1,6 +1,5 @@
 #include "office/ProductionOrder.h"
 
-#include <limits>
 
 #include "model/GameState.h"
 #include "model/Globals.h"
@@ -16,11 +15,7 @@ namespace ProductionOrder {
 
 namespace {
 
-qint64 addClamped(qint64 a, qint64 b) {
-  qint64 r = 0;
-  if (!__builtin_add_overflow(a, b, &r)) return r;
-  return b > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
-}
+using platform::addClamped;
 
 // The order as typed (or pasted): its leading number, whole part, at most 1e12.
 qint64 ReadOrder(Office1024Window& office) {

@@ -1,7 +1,6 @@
 #include "scenes/ProductionWindow.h"
 
 #include <cmath>
-#include <limits>
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -28,23 +27,9 @@ constexpr int kHeight = 480;
 constexpr int kBufferHeight = 400;  // the floor; the strip below holds the counters
 
 // Figures of the company are 64-bit; a damaged saved game must not make them wrap.
-qint64 saturatingAdd(qint64 a, qint64 b) {
-  qint64 r = 0;
-  if (!__builtin_add_overflow(a, b, &r)) return r;
-  return b > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
-}
-
-qint64 saturatingMul(qint64 a, qint64 b) {
-  qint64 r = 0;
-  if (!__builtin_mul_overflow(a, b, &r)) return r;
-  return (a < 0) == (b < 0) ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
-}
-
-qint64 saturatingSub(qint64 a, qint64 b) {
-  qint64 r = 0;
-  if (!__builtin_sub_overflow(a, b, &r)) return r;
-  return b < 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
-}
+using platform::addClamped;
+using platform::mulClamped;
+using platform::subClamped;
 
 // A sound still playing from the computer before is left to finish: at the
 // fastest speeds the computers come quicker than the sounds end.
@@ -167,8 +152,8 @@ void ProductionWindow::StartProduction(qint64 units) {
   GameState::CalculateStaffCapability();
   CalculateStaffEfficiency(units);
   CalculateProductionSuccess(units, GameState::CurrentEfficiency, GameState::CurrentMorale);
-  GameState::CurrentStock = saturatingAdd(GameState::CurrentStock, m_RunPassed);
-  UpdatePartsInventory(saturatingAdd(m_RunPassed, m_RunFailed));
+  GameState::CurrentStock = addClamped(GameState::CurrentStock, m_RunPassed);
+  UpdatePartsInventory(addClamped(m_RunPassed, m_RunFailed));
 
   CalculateIcons(units);
   Buffer = QImage(kWidth, kBufferHeight, QImage::Format_RGB16);
@@ -204,14 +189,14 @@ void ProductionWindow::CalculateProductionSuccess(qint64 units, double efficienc
   // The week keeps every run's computers; this window keeps its own.
   qint64& weekPassed = GameState::ProductionPassed[GameState::CurrentWeek];
   qint64& weekFailed = GameState::ProductionFailed[GameState::CurrentWeek];
-  weekPassed = saturatingAdd(weekPassed, m_RunPassed);
-  weekFailed = saturatingAdd(weekFailed, m_RunFailed);
+  weekPassed = addClamped(weekPassed, m_RunPassed);
+  weekFailed = addClamped(weekFailed, m_RunFailed);
 }
 
 void ProductionWindow::UpdatePartsInventory(qint64 units) {
   for (qint64 i = 0; i <= GameState::PartsInventory.lastIndex(); ++i)
     GameState::PartsInventory[i] =
-        saturatingSub(GameState::PartsInventory[i], saturatingMul(units, GameState::RequiredParts[i]));
+        subClamped(GameState::PartsInventory[i], mulClamped(units, GameState::RequiredParts[i]));
 }
 
 void ProductionWindow::CalculateIcons(qint64 units) {
@@ -221,7 +206,7 @@ void ProductionWindow::CalculateIcons(qint64 units) {
 void ProductionWindow::UpdateDisplay() {
   m_UnitsPassedStaticText->setText(platform::integerText(PassedUnits));
   m_UnitsFailedStaticText->setText(platform::integerText(FailedUnits));
-  const qint64 counted = saturatingAdd(PassedUnits, FailedUnits);
+  const qint64 counted = addClamped(PassedUnits, FailedUnits);
   const double share = counted > 0 ? double(FailedUnits) / double(counted) : 0.0;
   m_ProductionFailurePctStaticText->setText(platform::formatNumber(share, QStringLiteral("#%")));
 }

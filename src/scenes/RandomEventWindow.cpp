@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <limits>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -79,13 +78,6 @@ bool takesPlace(const Event& e) {
     case Condition::None: break;
   }
   return true;
-}
-
-// A damaged saved game must not make a figure wrap.
-qint64 saturatingAdd(qint64 a, qint64 b) {
-  qint64 r = 0;
-  if (!__builtin_add_overflow(a, b, &r)) return r;
-  return b > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
 }
 
 // The speaker icon: reads the description aloud when clicked.
@@ -179,10 +171,10 @@ bool RandomEventWindow::Update(qint64 n) {
       GameState::LoanInterestRate = GameState::LoanInterestRate * 2.0;
       break;
     case Effect::OtherCosts:
-      GameState::CurrentMiscCosts = saturatingAdd(GameState::CurrentMiscCosts, e->amount);
+      GameState::CurrentMiscCosts = platform::addClamped(GameState::CurrentMiscCosts, e->amount);
       break;
     case Effect::Sales:
-      GameState::CurrentSales = saturatingAdd(GameState::CurrentSales, e->amount);
+      GameState::CurrentSales = platform::addClamped(GameState::CurrentSales, e->amount);
       break;
   }
   GameState::UpdateLog(m_EventDescriptionStaticText->text());

@@ -1,7 +1,6 @@
 #include "scenes/SalesCentreWindow.h"
 
 #include <cmath>
-#include <limits>
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -35,17 +34,8 @@ constexpr qint64 kPackedFrame = 6;
 constexpr qint64 kLayerPlaces = 90;  // 15 columns by 6 rows
 
 // A damaged saved game must not make a figure wrap.
-qint64 saturatingAdd(qint64 a, qint64 b) {
-  qint64 r = 0;
-  if (!__builtin_add_overflow(a, b, &r)) return r;
-  return b > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
-}
-
-qint64 saturatingMul(qint64 a, qint64 b) {
-  qint64 r = 0;
-  if (!__builtin_mul_overflow(a, b, &r)) return r;
-  return (a < 0) == (b < 0) ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
-}
+using platform::addClamped;
+using platform::mulClamped;
 
 struct Place {
   int left, top, width, height;
@@ -210,12 +200,12 @@ void SalesCentreWindow::CalculateSales() {
   if (units < 0) units = 0;
   GameState::CurrentUnitSales = units;
   GameState::CurrentStock = stock - units;
-  GameState::CurrentSales = saturatingMul(units, GameState::CurrentUnitPrice);
+  GameState::CurrentSales = mulClamped(units, GameState::CurrentUnitPrice);
 }
 
 void SalesCentreWindow::CalculateIcons() {
   Icons.clear();
-  const qint64 count = saturatingAdd(GameState::CurrentUnitSales, 1);
+  const qint64 count = addClamped(GameState::CurrentUnitSales, 1);
   qint64 x = 35, y = 22, row = 1, dx = 0, dy = 0;
   for (qint64 i = 0; i < count; ++i) {
     Icons.emplace_back(x - dx, y + dy);
@@ -287,9 +277,9 @@ void SalesCentreWindow::DrawIcons() {
 
 void SalesCentreWindow::UpdateDisplay() {
   const qint64 sold = platform::readInteger(m_ComputersSoldStaticText->text());
-  m_ComputersSoldStaticText->setText(platform::integerText(saturatingAdd(sold, 1)));
+  m_ComputersSoldStaticText->setText(platform::integerText(addClamped(sold, 1)));
   const qint64 left = platform::readInteger(m_ComputersLeftStaticText->text());
-  m_ComputersLeftStaticText->setText(platform::integerText(saturatingAdd(left, -1)));
+  m_ComputersLeftStaticText->setText(platform::integerText(addClamped(left, -1)));
 }
 
 void SalesCentreWindow::ContinueBtn_Action() {
