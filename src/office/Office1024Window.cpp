@@ -31,6 +31,7 @@
 #include "platform/Numbers.h"
 #include "platform/Prompts.h"
 #include "platform/ScreenArea.h"
+#include "platform/widgets/FormKit.h"
 #include "platform/widgets/ModalRunner.h"
 #include "platform/widgets/Resizer.h"
 #include "records/NewsWindow.h"
@@ -255,9 +256,7 @@ void Office1024Window::CreateControls() {
       case Kind::Label: {
         auto* label = new QLabel(QStringLiteral("Untitled"), surface_);
         label->setAttribute(Qt::WA_TranslucentBackground);
-        QPalette pal = label->palette();
-        pal.setColor(QPalette::WindowText, QColor(0, 0, 0));
-        label->setPalette(pal);
+        platform::setColour(label, QPalette::WindowText, QColor(0, 0, 0));
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(false);
         label->setTextInteractionFlags(Qt::NoTextInteraction);
@@ -301,8 +300,7 @@ void Office1024Window::CreateControls() {
         break;
       }
     }
-    w->setObjectName(QLatin1String(row.name));
-    w->setGeometry(row.left, row.top, row.width, row.height);
+    platform::place(w, row.name, {row.left, row.top, row.width, row.height});
     if (row.tooltip) w->setToolTip(QString::fromUtf8(row.tooltip));
   }
 }

@@ -3,11 +3,9 @@
 #include <cmath>
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 
 #include "model/GameState.h"
@@ -17,6 +15,7 @@
 #include "platform/Guard.h"
 #include "platform/Numbers.h"
 #include "platform/TimerPeriod.h"
+#include "platform/widgets/FormKit.h"
 
 QPointer<ProductionWindow> ProductionWindow::s_instance;
 
@@ -37,43 +36,9 @@ void playUnlessPlaying(const std::shared_ptr<platform::Sound>& sound) {
   if (sound && !sound->IsPlaying()) sound->Play();
 }
 
-struct Place {
-  int left, top, width, height;
-};
-
-template <class W>
-W* place(W* widget, const char* name, Place p) {
-  widget->setObjectName(QString::fromLatin1(name));
-  widget->setGeometry(p.left, p.top, p.width, p.height);
-  return widget;
-}
-
-QFrame* whiteBox(QWidget* parent) {
-  auto* box = new QFrame(parent);
-  box->setFrameShape(QFrame::Box);
-  box->setFrameShadow(QFrame::Plain);
-  box->setLineWidth(1);
-  QPalette pal = box->palette();
-  pal.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xFF));
-  pal.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x00));
-  box->setPalette(pal);
-  box->setAutoFillBackground(true);
-  return box;
-}
-
-QLabel* caption(QWidget* parent, const QString& text, Qt::Alignment align, bool bold) {
-  auto* label = new QLabel(text, parent);
-  label->setAlignment(align | Qt::AlignVCenter);
-  label->setTextInteractionFlags(Qt::NoTextInteraction);
-  label->setWordWrap(false);
-  QPalette pal = label->palette();
-  pal.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x00));
-  label->setPalette(pal);
-  QFont font = label->font();
-  font.setBold(bold);
-  label->setFont(font);
-  return label;
-}
+using platform::caption;
+using platform::place;
+using platform::whiteBox;
 
 QWidget* canvas(QWidget* parent) {
   auto* c = new QWidget(parent);
@@ -101,19 +66,10 @@ ProductionWindow::ProductionWindow(QWidget* parent) : QDialog(parent) {
 ProductionWindow::~ProductionWindow() = default;
 
 void ProductionWindow::Layout() {
-  setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QStringLiteral("Computer Production Centre"));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setModal(true);
-  setFixedSize(kWidth, kHeight);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, BackgroundColour());
-  setPalette(pal);
+  platform::makeFixedModal(this, QStringLiteral("Computer Production Centre"), kWidth, kHeight);
+  platform::setColour(this, QPalette::Window, BackgroundColour());
   setAutoFillBackground(false);
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->availableGeometry();
-    move(area.center().x() - kWidth / 2, area.center().y() - kHeight / 2);
-  }
+  platform::centreOnScreen(this);
 }
 
 void ProductionWindow::CreateControls() {

@@ -19,7 +19,9 @@
 #include "platform/Guard.h"
 #include "platform/Numbers.h"
 #include "platform/Speech.h"
+#include "platform/widgets/FormKit.h"
 #include "platform/widgets/ModalRunner.h"
+#include "shell/WindowPlacement.h"
 
 QPointer<RandomEventWindow> RandomEventWindow::s_instance;
 
@@ -100,6 +102,8 @@ class SpeakerCanvas final : public QWidget {
   RandomEventWindow* owner_;
 };
 
+using platform::place;
+
 }  // namespace
 
 RandomEventWindow* RandomEventWindow::instance() {
@@ -115,34 +119,23 @@ RandomEventWindow::RandomEventWindow(QWidget* parent) : QDialog(parent) {
 }
 
 void RandomEventWindow::Layout() {
-  setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QString());
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setModal(true);
-  setFixedSize(kWidth, kHeight);
+  platform::makeFixedModal(this, QString(), kWidth, kHeight);
 }
 
 void RandomEventWindow::CreateControls() {
-  m_ContinuePushButton = new QPushButton(QStringLiteral("Continue"), this);
-  m_ContinuePushButton->setObjectName(QStringLiteral("ContinuePushButton"));
-  m_ContinuePushButton->setGeometry(285, 125, 90, 20);
+  m_ContinuePushButton =
+      place(new QPushButton(QStringLiteral("Continue"), this), "ContinuePushButton", {285, 125, 90, 20});
   m_ContinuePushButton->setDefault(true);
   m_ContinuePushButton->setAutoDefault(true);
 
-  m_EventDescriptionStaticText = new QLabel(this);
-  m_EventDescriptionStaticText->setObjectName(QStringLiteral("EventDescriptionStaticText"));
-  m_EventDescriptionStaticText->setGeometry(20, 14, 355, 99);
+  m_EventDescriptionStaticText = place(new QLabel(this), "EventDescriptionStaticText", {20, 14, 355, 99});
   m_EventDescriptionStaticText->setWordWrap(true);
   m_EventDescriptionStaticText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   m_EventDescriptionStaticText->setTextFormat(Qt::PlainText);
   m_EventDescriptionStaticText->setTextInteractionFlags(Qt::NoTextInteraction);
-  QPalette pal = m_EventDescriptionStaticText->palette();
-  pal.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x00));
-  m_EventDescriptionStaticText->setPalette(pal);
+  platform::setColour(m_EventDescriptionStaticText, QPalette::WindowText, QColor(0x00, 0x00, 0x00));
 
-  m_Canvas1 = new SpeakerCanvas(this, this);
-  m_Canvas1->setObjectName(QStringLiteral("Canvas1"));
-  m_Canvas1->setGeometry(20, 120, 30, 30);
+  m_Canvas1 = place(new SpeakerCanvas(this, this), "Canvas1", {20, 120, 30, 30});
   m_Canvas1->setFocusPolicy(Qt::NoFocus);
   m_Canvas1->setCursor(Qt::PointingHandCursor);
   m_Canvas1->setToolTip(QStringLiteral("Read aloud"));
@@ -213,9 +206,7 @@ void RandomEventWindow::Event_Open() {
     top = screen->availableGeometry().center().y() - kHeight / 2;
   }
   move(x(), top);
-  const OfficeServices& office = Globals::GetOfficeWindow();
-  const double left = double(office.Width() - width()) / 2.0 + double(office.Left());
-  move(int(platform::truncToInteger(left)), top);
+  move(int(LeftCentredOverOffice(width())), top);
 }
 
 void RandomEventWindow::Event_Close() {

@@ -4,13 +4,11 @@
 
 #include <QCloseEvent>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 
 #include "endgame/TopTenWindow.h"
@@ -21,6 +19,7 @@
 #include "platform/Guard.h"
 #include "platform/Numbers.h"
 #include "platform/TimerPeriod.h"
+#include "platform/widgets/FormKit.h"
 #include "platform/widgets/ModalRunner.h"
 
 QPointer<SalesCentreWindow> SalesCentreWindow::s_instance;
@@ -37,43 +36,9 @@ constexpr qint64 kLayerPlaces = 90;  // 15 columns by 6 rows
 using platform::addClamped;
 using platform::mulClamped;
 
-struct Place {
-  int left, top, width, height;
-};
-
-template <class W>
-W* place(W* widget, const char* name, Place p) {
-  widget->setObjectName(QString::fromLatin1(name));
-  widget->setGeometry(p.left, p.top, p.width, p.height);
-  return widget;
-}
-
-QFrame* whiteBox(QWidget* parent) {
-  auto* box = new QFrame(parent);
-  box->setFrameShape(QFrame::Box);
-  box->setFrameShadow(QFrame::Plain);
-  box->setLineWidth(1);
-  QPalette pal = box->palette();
-  pal.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xFF));
-  pal.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x00));
-  box->setPalette(pal);
-  box->setAutoFillBackground(true);
-  return box;
-}
-
-QLabel* caption(QWidget* parent, const QString& text, bool bold) {
-  auto* label = new QLabel(text, parent);
-  label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-  label->setTextFormat(Qt::PlainText);
-  label->setTextInteractionFlags(Qt::NoTextInteraction);
-  QPalette pal = label->palette();
-  pal.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x00));
-  label->setPalette(pal);
-  QFont font = label->font();
-  font.setBold(bold);
-  label->setFont(font);
-  return label;
-}
+using platform::caption;
+using platform::place;
+using platform::whiteBox;
 
 // The hall at the window's size in the fastest format to copy from, made once
 // for every scene while the shipped picture stays the same; null when missing.
@@ -119,37 +84,31 @@ SalesCentreWindow::SalesCentreWindow(QWidget* parent) : QDialog(parent) {
 SalesCentreWindow::~SalesCentreWindow() = default;
 
 void SalesCentreWindow::Layout() {
-  setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QStringLiteral("Computer Sales Centre"));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setModal(true);
-  setFixedSize(kWidth, kHeight);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, BackgroundColour());
-  setPalette(pal);
+  platform::makeFixedModal(this, QStringLiteral("Computer Sales Centre"), kWidth, kHeight);
+  platform::setColour(this, QPalette::Window, BackgroundColour());
   setAutoFillBackground(false);
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->availableGeometry();
-    move(area.center().x() - kWidth / 2, area.center().y() - kHeight / 2);
-  }
+  platform::centreOnScreen(this);
   // Paint covers the whole window itself.
   setAttribute(Qt::WA_OpaquePaintEvent);
   m_backdrop = hallPicture();
 }
 
 void SalesCentreWindow::CreateControls() {
+  const Qt::Alignment centre = Qt::AlignHCenter;
   m_Rectangle2 = place(whiteBox(this), "Rectangle2", {164, 433, 52, 24});
   m_ComputersSoldStaticText =
-      place(caption(this, QStringLiteral("Untitled"), false), "ComputersSoldStaticText", {164, 436, 52, 20});
+      place(caption(this, QStringLiteral("Untitled"), centre, false), "ComputersSoldStaticText", {164, 436, 52, 20});
   m_Rectangle1 = place(whiteBox(this), "Rectangle1", {391, 433, 52, 24});
   m_ComputersLeftStaticText =
-      place(caption(this, QStringLiteral("Untitled"), false), "ComputersLeftStaticText", {391, 435, 52, 20});
+      place(caption(this, QStringLiteral("Untitled"), centre, false), "ComputersLeftStaticText", {391, 435, 52, 20});
   m_AnimationTimer = new QTimer(this);
   m_AnimationTimer->setObjectName(QStringLiteral("AnimationTimer"));
   m_AnimationTimer->setInterval(1000);
   m_AnimationTimer->setSingleShot(false);
-  m_StaticText1 = place(caption(this, QStringLiteral("Computers Sold"), true), "StaticText1", {50, 435, 110, 20});
-  m_StaticText2 = place(caption(this, QStringLiteral("Stock Remaining"), true), "StaticText2", {253, 435, 135, 20});
+  m_StaticText1 =
+      place(caption(this, QStringLiteral("Computers Sold"), centre, true), "StaticText1", {50, 435, 110, 20});
+  m_StaticText2 =
+      place(caption(this, QStringLiteral("Stock Remaining"), centre, true), "StaticText2", {253, 435, 135, 20});
   m_ContinueBtn = place(new QPushButton(QStringLiteral("Continue"), this), "ContinueBtn", {520, 436, 100, 20});
   m_ContinueBtn->setDefault(true);
   m_ContinueBtn->setAutoDefault(true);

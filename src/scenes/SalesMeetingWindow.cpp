@@ -6,7 +6,6 @@
 
 #include <QCloseEvent>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -14,7 +13,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 
 #include "model/GameState.h"
 #include "model/Globals.h"
@@ -22,8 +20,10 @@
 #include "platform/Guard.h"
 #include "platform/Numbers.h"
 #include "platform/Prompts.h"
+#include "platform/widgets/FormKit.h"
 #include "platform/widgets/ModalRunner.h"
 #include "scenes/SalesCentreWindow.h"
+#include "shell/WindowPlacement.h"
 
 QPointer<SalesMeetingWindow> SalesMeetingWindow::s_instance;
 
@@ -37,13 +37,11 @@ QString dollars(double amount) { return platform::formatNumber(amount, QStringLi
 
 const QString kStillUse = QStringLiteral("\n\nDo you still want to use this price?");
 
+using platform::caption;
+using platform::place;
+
 // The left edge that centres a window of this width across the office.
-int leftOverOffice(int width) {
-  const OfficeServices& office = Globals::GetOfficeWindow();
-  const double left = double(office.Width() - width) / 2.0 + double(office.Left());
-  const qint64 l = platform::truncToInteger(left);
-  return int(std::clamp<qint64>(l, -1000000, 1000000));
-}
+int leftOverOffice(int width) { return int(std::clamp<qint64>(LeftCentredOverOffice(width), -1000000, 1000000)); }
 
 // The room as a picture ready to copy to the screen, made once for every
 // meeting while the shipped picture stays the same; null when missing.
@@ -76,64 +74,37 @@ SalesMeetingWindow::SalesMeetingWindow(QWidget* parent) : QDialog(parent) {
 }
 
 void SalesMeetingWindow::Layout() {
-  setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QStringLiteral("Conference Room"));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setModal(true);
-  setFixedSize(kWidth, kHeight);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, BackgroundColour());
-  setPalette(pal);
+  platform::makeFixedModal(this, QStringLiteral("Conference Room"), kWidth, kHeight);
+  platform::setColour(this, QPalette::Window, BackgroundColour());
   setAutoFillBackground(false);
   // Paint covers the whole window itself.
   setAttribute(Qt::WA_OpaquePaintEvent);
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->availableGeometry();
-    move(area.center().x() - kWidth / 2, area.center().y() - kHeight / 2);
-  }
+  platform::centreOnScreen(this);
 }
 
 void SalesMeetingWindow::CreateControls() {
-  m_Rectangle1 = new QFrame(this);
-  m_Rectangle1->setObjectName(QStringLiteral("Rectangle1"));
-  m_Rectangle1->setGeometry(124, 147, 135, 43);
+  m_Rectangle1 = place(new QFrame(this), "Rectangle1", {124, 147, 135, 43});
   m_Rectangle1->setFrameShape(QFrame::NoFrame);
-  QPalette yellow = m_Rectangle1->palette();
-  yellow.setColor(QPalette::Window, BackgroundColour());
-  m_Rectangle1->setPalette(yellow);
+  platform::setColour(m_Rectangle1, QPalette::Window, BackgroundColour());
   m_Rectangle1->setAutoFillBackground(true);
 
-  m_UnitPriceEditField = new QLineEdit(QStringLiteral("0"), this);
-  m_UnitPriceEditField->setObjectName(QStringLiteral("UnitPriceEditField"));
-  m_UnitPriceEditField->setGeometry(148, 156, 80, 24);
+  m_UnitPriceEditField = place(new QLineEdit(QStringLiteral("0"), this), "UnitPriceEditField", {148, 156, 80, 24});
   m_UnitPriceEditField->setMaxLength(5);
   m_UnitPriceEditField->setFrame(true);
   m_UnitPriceEditField->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  QPalette white = m_UnitPriceEditField->palette();
-  white.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xFF));
-  white.setColor(QPalette::Text, QColor(0x00, 0x00, 0x00));
-  m_UnitPriceEditField->setPalette(white);
+  platform::setColour(m_UnitPriceEditField, QPalette::Base, QColor(0xFF, 0xFF, 0xFF));
+  platform::setColour(m_UnitPriceEditField, QPalette::Text, QColor(0x00, 0x00, 0x00));
 
-  m_StaticText1 = new QLabel(this);
-  m_StaticText1->setObjectName(QStringLiteral("StaticText1"));
-  m_StaticText1->setGeometry(133, 157, 10, 20);
-  m_StaticText1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  m_StaticText1->setTextFormat(Qt::PlainText);
+  // The currency symbol before the price.
+  m_StaticText1 = place(caption(this, QString(), Qt::AlignRight, false), "StaticText1", {133, 157, 10, 20});
   QFont symbolFont = m_StaticText1->font();
   symbolFont.setPixelSize(14);
   m_StaticText1->setFont(symbolFont);
-  QPalette black = m_StaticText1->palette();
-  black.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x00));
-  m_StaticText1->setPalette(black);
 
-  m_CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
-  m_CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-  m_CancelBtn->setGeometry(67, 351, 100, 20);
+  m_CancelBtn = place(new QPushButton(QStringLiteral("Cancel"), this), "CancelBtn", {67, 351, 100, 20});
   m_CancelBtn->setAutoDefault(false);
 
-  m_ContinueBtn = new QPushButton(QStringLiteral("Continue"), this);
-  m_ContinueBtn->setObjectName(QStringLiteral("ContinueBtn"));
-  m_ContinueBtn->setGeometry(67, 387, 100, 20);
+  m_ContinueBtn = place(new QPushButton(QStringLiteral("Continue"), this), "ContinueBtn", {67, 387, 100, 20});
   m_ContinueBtn->setDefault(true);
 
   setTabOrder(m_UnitPriceEditField, m_ContinueBtn);

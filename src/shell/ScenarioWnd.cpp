@@ -8,18 +8,17 @@
 
 #include "model/Resources.h"
 #include "platform/Guard.h"
+#include "platform/widgets/FormKit.h"
 #include "shell/WindowPlacement.h"
 
 namespace {
 
-struct Place {
-  int left, top, width, height;
-};
+using platform::Place;
+using platform::place;
+
 constexpr Place kButton{491, 390, 80, 22};
 constexpr Place kText1{54, 19, 491, 164};
 constexpr Place kText2{194, 186, 247, 201};
-
-void place(QWidget* w, const Place& p) { w->setGeometry(p.left, p.top, p.width, p.height); }
 
 }  // namespace
 
@@ -78,8 +77,7 @@ void ScenarioWnd::Layout() {
 }
 
 void ScenarioWnd::CreateControls() {
-  BevelButton1_ = new QPushButton(QStringLiteral("Continue"), this);
-  BevelButton1_->setObjectName(QStringLiteral("BevelButton1"));
+  BevelButton1_ = place(new QPushButton(QStringLiteral("Continue"), this), "BevelButton1", kButton);
   QFont arial(QStringLiteral("Arial"));
   arial.setPixelSize(12);
   BevelButton1_->setFont(arial);
@@ -91,11 +89,9 @@ void ScenarioWnd::CreateControls() {
       " border-radius: 3px; }"
       "QPushButton#BevelButton1:hover { border-color: #00238C; }"
       "QPushButton#BevelButton1:pressed { background: rgba(0, 35, 140, 40); }"));
-  place(BevelButton1_, kButton);
   connect(BevelButton1_, &QPushButton::clicked, this, [this] { platform::guard([this] { BevelButton1_Action(); }); });
 
-  StaticText1_ = new QLabel(ScenarioText(), this);
-  StaticText1_->setObjectName(QStringLiteral("StaticText1"));
+  StaticText1_ = place(new QLabel(ScenarioText(), this), "StaticText1", kText1);
   QFont big = font();
   big.setPixelSize(14);
   big.setBold(true);
@@ -105,10 +101,8 @@ void ScenarioWnd::CreateControls() {
   StaticText1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   StaticText1_->setTextInteractionFlags(Qt::NoTextInteraction);
   StaticText1_->setStyleSheet(QStringLiteral("color: #00238C; background: transparent;"));
-  place(StaticText1_, kText1);
 
-  StaticText2_ = new QLabel(DutiesText(), this);
-  StaticText2_->setObjectName(QStringLiteral("StaticText2"));
+  StaticText2_ = place(new QLabel(DutiesText(), this), "StaticText2", kText2);
   QFont bold = font();
   bold.setBold(true);
   StaticText2_->setFont(bold);
@@ -117,7 +111,6 @@ void ScenarioWnd::CreateControls() {
   StaticText2_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   StaticText2_->setTextInteractionFlags(Qt::NoTextInteraction);
   StaticText2_->setStyleSheet(QStringLiteral("color: #002382; background: transparent;"));
-  place(StaticText2_, kText2);
 }
 
 void ScenarioWnd::showEvent(QShowEvent* event) {

@@ -1,0 +1,56 @@
+#include "platform/widgets/FormKit.h"
+
+#include <QDialog>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
+namespace platform {
+
+void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+  QPalette pal = widget->palette();
+  pal.setColor(role, colour);
+  widget->setPalette(pal);
+}
+
+QFrame* whiteBox(QWidget* parent) {
+  auto* box = new QFrame(parent);
+  box->setFrameShape(QFrame::Box);
+  box->setFrameShadow(QFrame::Plain);
+  box->setLineWidth(1);
+  setColour(box, QPalette::Window, QColor(0xFF, 0xFF, 0xFF));
+  setColour(box, QPalette::WindowText, QColor(0x00, 0x00, 0x00));
+  box->setAutoFillBackground(true);
+  return box;
+}
+
+QLabel* caption(QWidget* parent, const QString& text, Qt::Alignment across, bool bold) {
+  auto* label = new QLabel(text, parent);
+  label->setAlignment(across | Qt::AlignVCenter);
+  label->setTextFormat(Qt::PlainText);
+  label->setTextInteractionFlags(Qt::NoTextInteraction);
+  label->setWordWrap(false);
+  setColour(label, QPalette::WindowText, QColor(0x00, 0x00, 0x00));
+  QFont font = label->font();
+  font.setBold(bold);
+  label->setFont(font);
+  return label;
+}
+
+void makeFixedModal(QDialog* dialog, const QString& title, int width, int height) {
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->setWindowTitle(title);
+  dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  dialog->setModal(true);
+  dialog->setFixedSize(width, height);
+}
+
+void centreOnScreen(QWidget* window) {
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    window->move(area.center().x() - window->width() / 2, area.center().y() - window->height() / 2);
+  }
+}
+
+}  // namespace platform
