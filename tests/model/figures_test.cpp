@@ -5,6 +5,7 @@
 
 #include "model/GameState.h"
 #include "model/Globals.h"
+#include "support/StartCompany.h"
 
 namespace {
 
@@ -12,20 +13,8 @@ namespace {
 class Figures : public ::testing::Test {
  protected:
   void SetUp() override {
-    using namespace GameState;
-    ResetToLaunchValues();
-    CurrentCapital = 20000;
-    ApprenticeStaffLevel = 3;
-    ProductionLineStaffLevel = 2;
-    ManagerStaffLevel = 1;
-    CurrentApprenticeWage = 230;
-    CurrentProductionLineWage = 346;
-    CurrentManagerWage = 480;
-    const qint64 need[] = {1, 1, 4, 3, 1, 1, 1, 3};
-    for (qint64 i = 0; i < 8; ++i) {
-      RequiredParts[i] = need[i];
-      PartsInventory[i] = 20 * need[i];
-    }
+    GameState::ResetToLaunchValues();
+    testing_support::SetStartCompany();
   }
 };
 

@@ -27,6 +27,7 @@
 #include "model/SavedGame.h"
 #include "platform/FileDates.h"
 #include "support/FakeWeeklyServices.h"
+#include "support/StartCompany.h"
 #include "support/Fakes.h"
 
 namespace {
@@ -113,13 +114,8 @@ class GameFilesTest : public ::testing::Test {
  public:
   void SetUp() override {
     ASSERT_TRUE(games.isValid());
-    GameState::ResetToLaunchValues();
-    Globals::ResetToLaunchValues();
-    Globals::kPricePoint = 1000;
-    Resources::SetFolder(QStringLiteral(MARLET_FIXTURES_DIR "/data"));
-    Preferences::CompanyName = QStringLiteral("Bright Byte Computers");
     // The game started at launch.
-    GameState::GameStateDefaults();
+    testing_support::StartGameFromFixtures();
     Globals::gamenum = 1;
     Globals::begincheck = 1;
     office.title = QStringLiteral("Marlet - Untitled1");

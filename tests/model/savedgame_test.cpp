@@ -13,6 +13,7 @@
 #include "model/SavedGame.h"
 #include "platform/Numbers.h"
 #include "support/FakeWeeklyServices.h"
+#include "support/StartCompany.h"
 #include "support/Fakes.h"
 
 namespace {
@@ -38,12 +39,7 @@ QByteArray withLine(const QByteArray& member, int n, const QByteArray& text) {
 class SavedGames : public ::testing::Test {
  protected:
   void SetUp() override {
-    GameState::ResetToLaunchValues();
-    Globals::ResetToLaunchValues();
-    Globals::kPricePoint = 1000;
-    Resources::SetFolder(QStringLiteral(MARLET_FIXTURES_DIR "/data"));
-    Preferences::CompanyName = QStringLiteral("Bright Byte Computers");
-    GameState::GameStateDefaults();
+    testing_support::StartGameFromFixtures();
   }
   void TearDown() override { Resources::SetFolder(QString()); }
 

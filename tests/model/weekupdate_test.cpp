@@ -10,6 +10,7 @@
 #include "model/Resources.h"
 #include "support/CountingSound.h"
 #include "support/FakeWeeklyServices.h"
+#include "support/StartCompany.h"
 #include "support/Fakes.h"
 
 namespace {
@@ -27,13 +28,8 @@ const QString kAudited =
 class WeeklyClose : public ::testing::Test {
  protected:
   void SetUp() override {
-    GameState::ResetToLaunchValues();
-    Globals::ResetToLaunchValues();
-    Globals::kPricePoint = 1000;
-    Resources::SetFolder(QStringLiteral(MARLET_FIXTURES_DIR "/data"));
-    GameState::GameStateDefaults();
+    testing_support::StartGameFromFixtures();
     GameState::RandomEvents.fill(-1);
-    Preferences::CompanyName = QStringLiteral("Bright Byte Computers");
     Preferences::GameOverSound = sound;
     prompts.shown.clear();
   }

@@ -1,7 +1,7 @@
 #pragma once
-// Shared set-up of the production tests: a company as a new game leaves it,
-// a sound that can be told it is still playing, and a loop that runs a
-// production scene to its end tick by tick.
+// Shared set-up of the production tests: a company as a new game leaves it
+// (StartNewCompany), a sound that can be told it is still playing, and a loop
+// that runs a production scene to its end tick by tick.
 
 #include <memory>
 
@@ -12,6 +12,7 @@
 #include "model/Preferences.h"
 #include "platform/Sound.h"
 #include "scenes/ProductionWindow.h"
+#include "support/StartCompany.h"
 
 namespace testing_support {
 
@@ -29,27 +30,6 @@ class ProductionSound final : public platform::Sound {
   bool busy = false;
   bool started = false;
 };
-
-// Capital 20000, staff 3, 2 and 1 on the starting wages (capability 24,
-// morale 0.6517 "Okay"), parts for 20 computers, potential 20, week 0.
-inline void StartNewCompany() {
-  using namespace GameState;
-  ResetToLaunchValues();
-  Globals::ResetToLaunchValues();
-  CurrentCapital = 20000;
-  ApprenticeStaffLevel = 3;
-  ProductionLineStaffLevel = 2;
-  ManagerStaffLevel = 1;
-  CurrentApprenticeWage = 230;
-  CurrentProductionLineWage = 346;
-  CurrentManagerWage = 480;
-  CalculateWageCost();
-  CalculateStaffCapability();
-  CalculateMorale();
-  InitRequiredParts();
-  InitPartsInventory(20);
-  CalculateProductionPotential();
-}
 
 // Staff whose weighted strength is exactly capability (0, 2, 4, 5 or more).
 inline void SetCapability(qint64 capability) {
