@@ -1,7 +1,5 @@
 #include "endgame/TopTenWindow.h"
 
-#include <QCloseEvent>
-#include <QKeyEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -9,29 +7,20 @@
 
 #include "model/GameState.h"
 #include "model/Preferences.h"
-#include "platform/Guard.h"
-#include "shell/WindowPlacement.h"
+#include "platform/widgets/FormKit.h"
 
-QPointer<TopTenWindow> TopTenWindow::instance_;
+using platform::place;
 
-TopTenWindow* TopTenWindow::instance() {
-  if (instance_.isNull()) instance_ = new TopTenWindow(OfficeWidgetIfAny());
-  return instance_.data();
-}
-
-TopTenWindow::TopTenWindow(QWidget* parent) : QWidget(parent, Qt::Dialog) {
-  setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QStringLiteral("Top Ten Companies"));
-  setFixedSize(506, 323);
-  HeadingLabel_ = new QLabel(QStringLiteral("The ten most profitable companies"), this);
-  HeadingLabel_->setObjectName(QStringLiteral("HeadingLabel"));
+TopTenWindow::TopTenWindow(QWidget* parent)
+    : SingleWindow(parent, QStringLiteral("Top Ten Companies"), 506, 323, WindowShape::Dialog,
+                   WindowPlacing::EveryShow) {
+  HeadingLabel_ =
+      place(new QLabel(QStringLiteral("The ten most profitable companies"), this), "HeadingLabel", {16, 10, 474, 22});
   QFont bold = HeadingLabel_->font();
   bold.setBold(true);
   bold.setPixelSize(14);
   HeadingLabel_->setFont(bold);
-  HeadingLabel_->setGeometry(16, 10, 474, 22);
-  TopTenList_ = new QTableWidget(10, 2, this);
-  TopTenList_->setObjectName(QStringLiteral("TopTenList"));
+  TopTenList_ = place(new QTableWidget(10, 2, this), "TopTenList", {16, 38, 474, 218});
   TopTenList_->setHorizontalHeaderLabels({QStringLiteral("Company"), QStringLiteral("Capital")});
   TopTenList_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
   TopTenList_->setColumnWidth(1, 140);
@@ -41,27 +30,14 @@ TopTenWindow::TopTenWindow(QWidget* parent) : QWidget(parent, Qt::Dialog) {
   TopTenList_->verticalHeader()->setDefaultSectionSize(19);
   TopTenList_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   TopTenList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  TopTenList_->setGeometry(16, 38, 474, 218);
-  ResultLabel_ = new QLabel(this);
-  ResultLabel_->setObjectName(QStringLiteral("ResultLabel"));
+  ResultLabel_ = place(new QLabel(this), "ResultLabel", {16, 262, 380, 52});
   ResultLabel_->setWordWrap(true);
-  ResultLabel_->setGeometry(16, 262, 380, 52);
-  ContinueBtn_ = new QPushButton(QStringLiteral("Continue"), this);
-  ContinueBtn_->setObjectName(QStringLiteral("ContinueBtn"));
+  ContinueBtn_ = place(new QPushButton(QStringLiteral("Continue"), this), "ContinueBtn", {402, 284, 88, 26});
   ContinueBtn_->setDefault(true);
-  ContinueBtn_->setGeometry(402, 284, 88, 26);
-  connect(ContinueBtn_, &QPushButton::clicked, this, [this] { platform::guard([this] { close(); }); });
+  DismissWith(ContinueBtn_);
 }
 
-void TopTenWindow::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  platform::guard([this] {
-    fill();
-    CentreOverOffice(this);
-  });
-}
-
-void TopTenWindow::fill() {
+void TopTenWindow::Opening() {
   for (qint64 row = 0; row < Preferences::TopTen.size(); ++row) {
     for (qint64 column = 0; column < 2; ++column) {
       auto* cell = new QTableWidgetItem(Preferences::TopTen[row][column]);
@@ -70,23 +46,4 @@ void TopTenWindow::fill() {
     }
   }
   ResultLabel_->setText(GameState::ResultText);
-}
-
-void TopTenWindow::closeEvent(QCloseEvent* event) {
-  QWidget::closeEvent(event);
-  // A closed window is gone: the next call of the accessor makes a new one.
-  if (event->isAccepted() && instance_ == this) instance_.clear();
-}
-
-void TopTenWindow::keyPressEvent(QKeyEvent* event) {
-  // Return and Escape close the window, as its button does.
-  switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
-      platform::guard([this] { close(); });
-      return;
-    default:
-      QWidget::keyPressEvent(event);
-  }
 }

@@ -1,33 +1,27 @@
 #pragma once
 // The top-ten table of companies, with the result of the year when there is one.
 
-#include <QPointer>
-#include <QWidget>
+#include "shell/SingleWindow.h"
 
 class QLabel;
 class QPushButton;
 class QTableWidget;
 
-class TopTenWindow : public QWidget {
+class TopTenWindow : public SingleWindow<TopTenWindow> {
   Q_OBJECT
  public:
-  // The one top-ten window, created on first use and again after it closed.
-  static TopTenWindow* instance();
-
   QTableWidget* TopTenList() const { return TopTenList_; }
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
   explicit TopTenWindow(QWidget* parent);
-  void showEvent(QShowEvent* event) override;
+  // The table and the result as they stand now.
+  void Opening() override;
 
  private:
-  void fill();
+  friend class SingleWindow<TopTenWindow>;
 
   QLabel* HeadingLabel_ = nullptr;
   QTableWidget* TopTenList_ = nullptr;
   QLabel* ResultLabel_ = nullptr;
   QPushButton* ContinueBtn_ = nullptr;
-  static QPointer<TopTenWindow> instance_;
 };

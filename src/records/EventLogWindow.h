@@ -2,18 +2,14 @@
 // The business log window: the company's log of the year, shown modally from
 // Game > Business Log and the office's log button.
 
-#include <QPointer>
-#include <QWidget>
+#include "shell/SingleWindow.h"
 
 class QPlainTextEdit;
 class QPushButton;
 
-class EventLogWindow : public QWidget {
+class EventLogWindow : public SingleWindow<EventLogWindow> {
   Q_OBJECT
  public:
-  // The one log window, created on first use and again after it closed.
-  static EventLogWindow* instance();
-
   // Title "Business Log for " and the company name; the text that heading,
   // two line ends and the business log as it stands now.
   void Update();
@@ -22,15 +18,16 @@ class EventLogWindow : public QWidget {
   QPushButton* ContinueBtn() const { return ContinueBtn_; }
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
   explicit EventLogWindow(QWidget* parent);
-  void showEvent(QShowEvent* event) override;
+  // Continue, Return and Escape.
+  void Dismiss() override { ContinueBtn_Action(); }
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  friend class SingleWindow<EventLogWindow>;
+
   void ContinueBtn_Action();
 
   QPlainTextEdit* LogField_ = nullptr;
   QPushButton* ContinueBtn_ = nullptr;
-  static QPointer<EventLogWindow> instance_;
 };

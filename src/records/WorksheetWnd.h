@@ -3,33 +3,28 @@
 // Worksheets menu. It reads the worksheet number from Globals::worksheet when
 // it opens.
 
-#include <QPointer>
-#include <QWidget>
+#include "shell/SingleWindow.h"
 
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
-class WorksheetWnd : public QWidget {
+class WorksheetWnd : public SingleWindow<WorksheetWnd> {
   Q_OBJECT
  public:
-  // The one worksheet window, created on first use and again after it closed.
-  static WorksheetWnd* instance();
-
   // The worksheet shown (1 to 21), 0 before the window first opened.
   qint64 ShownWorksheet() const { return shown_; }
 
  protected:
-  void closeEvent(QCloseEvent* event) override;
   explicit WorksheetWnd(QWidget* parent);
-  void showEvent(QShowEvent* event) override;
+  // Shows the worksheet chosen last.
+  void Opening() override;
 
  private:
-  void showWorksheet();
+  friend class SingleWindow<WorksheetWnd>;
 
   QLabel* TitleLabel_ = nullptr;
   QPlainTextEdit* WorksheetField_ = nullptr;
   QPushButton* CloseBtn_ = nullptr;
   qint64 shown_ = 0;
-  static QPointer<WorksheetWnd> instance_;
 };

@@ -1,48 +1,26 @@
 #include "settings/PreferenceWindow.h"
 
-#include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
 #include "model/Globals.h"
 #include "model/Preferences.h"
-#include "platform/Guard.h"
 #include "platform/Numbers.h"
-#include "shell/WindowPlacement.h"
+#include "platform/widgets/FormKit.h"
 
-QPointer<PreferenceWindow> PreferenceWindow::instance_;
+using platform::place;
 
-PreferenceWindow* PreferenceWindow::instance() {
-  if (instance_.isNull()) instance_ = new PreferenceWindow(OfficeWidgetIfAny());
-  return instance_.data();
-}
-
-PreferenceWindow::PreferenceWindow(QWidget* parent) : QWidget(parent, Qt::Dialog) {
-  setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QStringLiteral("Preferences"));
-  setFixedSize(543, 293);
-  SettingsLabel_ = new QLabel(this);
-  SettingsLabel_->setObjectName(QStringLiteral("SettingsLabel"));
+PreferenceWindow::PreferenceWindow(QWidget* parent)
+    : SingleWindow(parent, QStringLiteral("Preferences"), 543, 293, WindowShape::Dialog, WindowPlacing::EveryShow) {
+  SettingsLabel_ = place(new QLabel(this), "SettingsLabel", {20, 16, 503, 220});
   SettingsLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   SettingsLabel_->setTextFormat(Qt::RichText);
-  SettingsLabel_->setGeometry(20, 16, 503, 220);
-  DonePushButton_ = new QPushButton(QStringLiteral("Done"), this);
-  DonePushButton_->setObjectName(QStringLiteral("DonePushButton"));
+  DonePushButton_ = place(new QPushButton(QStringLiteral("Done"), this), "DonePushButton", {435, 253, 88, 26});
   DonePushButton_->setDefault(true);
-  DonePushButton_->setGeometry(435, 253, 88, 26);
-  connect(DonePushButton_, &QPushButton::clicked, this, [this] { platform::guard([this] { close(); }); });
+  DismissWith(DonePushButton_);
 }
 
-void PreferenceWindow::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  platform::guard([this] {
-    fill();
-    CentreOverOffice(this);
-  });
-}
-
-void PreferenceWindow::fill() {
+void PreferenceWindow::Opening() {
   const QString yes = QStringLiteral("On"), no = QStringLiteral("Off");
   QString speed;
   switch (Preferences::ProductionSpeed) {
@@ -70,23 +48,4 @@ void PreferenceWindow::fill() {
                 .arg(row[0].toHtmlEscaped(), row[1].toHtmlEscaped());
   html += QStringLiteral("</table>");
   SettingsLabel_->setText(html);
-}
-
-void PreferenceWindow::closeEvent(QCloseEvent* event) {
-  QWidget::closeEvent(event);
-  // A closed window is gone: the next call of the accessor makes a new one.
-  if (event->isAccepted() && instance_ == this) instance_.clear();
-}
-
-void PreferenceWindow::keyPressEvent(QKeyEvent* event) {
-  // Return and Escape close the window, as its button does.
-  switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
-      platform::guard([this] { close(); });
-      return;
-    default:
-      QWidget::keyPressEvent(event);
-  }
 }

@@ -1,28 +1,21 @@
 #pragma once
 // The settings window, shown modally from Edit > Preferences.
 
-#include <QPointer>
-#include <QWidget>
+#include "shell/SingleWindow.h"
 
 class QLabel;
 class QPushButton;
 
-class PreferenceWindow : public QWidget {
+class PreferenceWindow : public SingleWindow<PreferenceWindow> {
   Q_OBJECT
- public:
-  // The one settings window, created on first use and again after it closed.
-  static PreferenceWindow* instance();
-
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
   explicit PreferenceWindow(QWidget* parent);
-  void showEvent(QShowEvent* event) override;
+  // The settings as they stand now.
+  void Opening() override;
 
  private:
-  void fill();
+  friend class SingleWindow<PreferenceWindow>;
 
   QLabel* SettingsLabel_ = nullptr;
   QPushButton* DonePushButton_ = nullptr;
-  static QPointer<PreferenceWindow> instance_;
 };
