@@ -20,21 +20,14 @@
 #include "office/Office1024Window.h"
 #include "platform/ScreenArea.h"
 #include "support/Fakes.h"
+#include "support/StrayWindows.h"
 
 namespace office_tests {
 
 // An available area of 1707 x 1280 gives an office of exactly 1024 x 768.
 inline const QRect kDesignArea(0, 0, 1707, 1280);
 
-// Closes every window left open but the office, and lets deletions happen.
-inline void closeStrayWindows(QWidget* keep) {
-  QList<QPointer<QWidget>> open;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w != keep && w->isVisible()) open << w;
-  for (const QPointer<QWidget>& w : open)
-    if (w) w->close();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+using testing_support::closeStrayWindows;
 
 class OfficeTest : public ::testing::Test {
  protected:

@@ -23,18 +23,11 @@
 #include "support/FakeDesktop.h"
 #include "support/FakeSound.h"
 #include "support/Fakes.h"
+#include "support/StrayWindows.h"
 
 namespace shell_tests {
 
-// Closes every window the test left open, but for the one it keeps.
-inline void closeStrayWindows(QWidget* keep = nullptr) {
-  QList<QPointer<QWidget>> windows;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->isVisible() && w != keep && !qobject_cast<MenuBar1*>(w)) windows << w;
-  for (const QPointer<QWidget>& w : windows)
-    if (w) w->close();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+using testing_support::closeStrayWindows;
 
 class ShellTest : public ::testing::Test {
  protected:
