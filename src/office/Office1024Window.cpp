@@ -271,10 +271,8 @@ void Office1024Window::CreateControls() {
         field->setText(QStringLiteral("0"));
         field->setAlignment(Qt::AlignCenter);
         field->setFrame(false);
-        QPalette pal = field->palette();
-        pal.setColor(QPalette::Base, Qt::transparent);
-        pal.setColor(QPalette::Text, QColor(0, 0, 0));
-        field->setPalette(pal);
+        platform::setColour(field, QPalette::Base, Qt::transparent);
+        platform::setColour(field, QPalette::Text, QColor(0, 0, 0));
         field->setAttribute(Qt::WA_TranslucentBackground);
         field->setFocusPolicy(Qt::StrongFocus);
         field->keyDown = [this](MaskedField& f, const QString& key) { return ProductionOrderEditField_keyDown(f, key); };

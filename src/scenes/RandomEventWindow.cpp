@@ -128,11 +128,8 @@ void RandomEventWindow::CreateControls() {
   m_ContinuePushButton->setDefault(true);
   m_ContinuePushButton->setAutoDefault(true);
 
-  m_EventDescriptionStaticText = place(new QLabel(this), "EventDescriptionStaticText", {20, 14, 355, 99});
-  m_EventDescriptionStaticText->setWordWrap(true);
-  m_EventDescriptionStaticText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  m_EventDescriptionStaticText->setTextFormat(Qt::PlainText);
-  m_EventDescriptionStaticText->setTextInteractionFlags(Qt::NoTextInteraction);
+  m_EventDescriptionStaticText =
+      place(platform::textBlock(this, QString()), "EventDescriptionStaticText", {20, 14, 355, 99});
   platform::setColour(m_EventDescriptionStaticText, QPalette::WindowText, QColor(0x00, 0x00, 0x00));
 
   m_Canvas1 = place(new SpeakerCanvas(this, this), "Canvas1", {20, 120, 30, 30});

@@ -91,25 +91,17 @@ void ScenarioWnd::CreateControls() {
       "QPushButton#BevelButton1:pressed { background: rgba(0, 35, 140, 40); }"));
   connect(BevelButton1_, &QPushButton::clicked, this, [this] { platform::guard([this] { BevelButton1_Action(); }); });
 
-  StaticText1_ = place(new QLabel(ScenarioText(), this), "StaticText1", kText1);
+  StaticText1_ = place(platform::textBlock(this, ScenarioText()), "StaticText1", kText1);
   QFont big = font();
   big.setPixelSize(14);
   big.setBold(true);
   StaticText1_->setFont(big);
-  StaticText1_->setTextFormat(Qt::PlainText);
-  StaticText1_->setWordWrap(true);
-  StaticText1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  StaticText1_->setTextInteractionFlags(Qt::NoTextInteraction);
   StaticText1_->setStyleSheet(QStringLiteral("color: #00238C; background: transparent;"));
 
-  StaticText2_ = place(new QLabel(DutiesText(), this), "StaticText2", kText2);
+  StaticText2_ = place(platform::textBlock(this, DutiesText()), "StaticText2", kText2);
   QFont bold = font();
   bold.setBold(true);
   StaticText2_->setFont(bold);
-  StaticText2_->setTextFormat(Qt::PlainText);
-  StaticText2_->setWordWrap(true);
-  StaticText2_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  StaticText2_->setTextInteractionFlags(Qt::NoTextInteraction);
   StaticText2_->setStyleSheet(QStringLiteral("color: #002382; background: transparent;"));
 }
 

@@ -38,6 +38,15 @@ QLabel* caption(QWidget* parent, const QString& text, Qt::Alignment across, bool
   return label;
 }
 
+QLabel* textBlock(QWidget* parent, const QString& text) {
+  auto* label = new QLabel(text, parent);
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(true);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setTextInteractionFlags(Qt::NoTextInteraction);
+  return label;
+}
+
 void makeFixedModal(QDialog* dialog, const QString& title, int width, int height) {
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setWindowTitle(title);

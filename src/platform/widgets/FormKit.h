@@ -44,6 +44,9 @@ QFrame* whiteBox(QWidget* parent);
 // to bottom and aligned across as asked; bold or not.
 QLabel* caption(QWidget* parent, const QString& text, Qt::Alignment across, bool bold);
 
+// A block of plain text, wrapped, from the top left, not selectable.
+QLabel* textBlock(QWidget* parent, const QString& text);
+
 // A modal dialog of a fixed size with only a title and a close box in its
 // frame, deleted once it has closed.
 void makeFixedModal(QDialog* dialog, const QString& title, int width, int height);
