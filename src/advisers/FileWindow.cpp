@@ -5,15 +5,7 @@
 #include "model/GameState.h"
 #include "office/StandIn.h"
 
-QPointer<FileWindow> FileWindow::instance_;
-
-FileWindow* FileWindow::instance() {
-  if (instance_.isNull()) instance_ = new FileWindow();
-  return instance_.data();
-}
-
-FileWindow::FileWindow(QWidget* parent) : QDialog(parent) {
-  setAttribute(Qt::WA_DeleteOnClose);
+FileWindow::FileWindow(QWidget* parent) : Dialog(parent) {
   QStringList parts;
   for (qint64 i = 0; i < GameState::kParts; ++i) parts << GameState::PartTitle(i);
   standin::Build(this, QStringLiteral("Parts Database"), 700, 326, QStringLiteral("Parts Database"),

@@ -1,15 +1,10 @@
 #pragma once
 // "Parts Database": what each of the eight computer parts is and does.
 
-#include <QDialog>
-#include <QPointer>
+#include "office/StandIn.h"
 
-class FileWindow : public QDialog {
+class FileWindow : public standin::Dialog<FileWindow> {
   Q_OBJECT
  public:
-  static FileWindow* instance();
   explicit FileWindow(QWidget* parent = nullptr);
-
- private:
-  static QPointer<FileWindow> instance_;
 };

@@ -2,15 +2,7 @@
 
 #include "office/StandIn.h"
 
-QPointer<MarketingWindow> MarketingWindow::instance_;
-
-MarketingWindow* MarketingWindow::instance() {
-  if (instance_.isNull()) instance_ = new MarketingWindow();
-  return instance_.data();
-}
-
-MarketingWindow::MarketingWindow(QWidget* parent) : QDialog(parent) {
-  setAttribute(Qt::WA_DeleteOnClose);
+MarketingWindow::MarketingWindow(QWidget* parent) : Dialog(parent) {
   standin::Build(this, QStringLiteral("Marketing Department"), 640, 480, QStringLiteral("Marketing Department"),
                  QStringLiteral("The demand for computers rises and falls during the year. When the market is "
                                 "strong, customers buy more at the same price; when it is weak, advertising and "

@@ -1,15 +1,10 @@
 #pragma once
 // "Marketing Department": the market analyst's view of the market.
 
-#include <QDialog>
-#include <QPointer>
+#include "office/StandIn.h"
 
-class MarketingWindow : public QDialog {
+class MarketingWindow : public standin::Dialog<MarketingWindow> {
   Q_OBJECT
  public:
-  static MarketingWindow* instance();
   explicit MarketingWindow(QWidget* parent = nullptr);
-
- private:
-  static QPointer<MarketingWindow> instance_;
 };

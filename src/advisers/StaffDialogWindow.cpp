@@ -4,15 +4,7 @@
 
 #include "office/StandIn.h"
 
-QPointer<StaffDialogWindow> StaffDialogWindow::instance_;
-
-StaffDialogWindow* StaffDialogWindow::instance() {
-  if (instance_.isNull()) instance_ = new StaffDialogWindow();
-  return instance_.data();
-}
-
-StaffDialogWindow::StaffDialogWindow(QWidget* parent) : QDialog(parent) {
-  setAttribute(Qt::WA_DeleteOnClose);
+StaffDialogWindow::StaffDialogWindow(QWidget* parent) : Dialog(parent) {
   const standin::Page page = standin::Build(this, QStringLiteral("Meeting"), 442, 300, QString(), QString(), true);
   heading_ = page.heading;
   picture_ = page.picture;

@@ -2,19 +2,16 @@
 // "Meeting": a talk with one of the senior staff or an outside adviser, with
 // the adviser's portrait beside what they have to say.
 
-#include <QDialog>
 #include <QImage>
-#include <QPointer>
 #include <QString>
+
+#include "office/StandIn.h"
 
 class QLabel;
 
-class StaffDialogWindow : public QDialog {
+class StaffDialogWindow : public standin::Dialog<StaffDialogWindow> {
   Q_OBJECT
  public:
-  // The one meeting window, made on first use and again after it closed.
-  static StaffDialogWindow* instance();
-
   explicit StaffDialogWindow(QWidget* parent = nullptr);
 
   // Shows the text and the portrait (none when the picture is empty) of the
@@ -30,5 +27,4 @@ class StaffDialogWindow : public QDialog {
   QLabel* heading_ = nullptr;
   QLabel* picture_ = nullptr;
   QLabel* text_ = nullptr;
-  static QPointer<StaffDialogWindow> instance_;
 };

@@ -575,6 +575,11 @@ void Office1024Window::CentreOverOffice(QWidget* target) const {
   target->move(static_cast<int>(x), target->y());
 }
 
+void Office1024Window::RunCentred(QWidget* window) const {
+  CentreOverOffice(window);
+  platform::runModal(window);
+}
+
 void Office1024Window::HotSpot_Open(HotSpotClass& spot) {
   const SpotTable& row = spotRow(spot.objectName());
   const bool captioned = qstrcmp(row.name, "MarketAnalystHotSpot") != 0 || Preferences::SpeechOn;
@@ -599,24 +604,21 @@ bool Office1024Window::HotSpot_MouseDown(HotSpotClass&, int, int) { return true;
 
 void Office1024Window::OpenMeeting(HotSpotClass& spot, qint64 kind) {
   StaffDialogWindow* meeting = StaffDialogWindow::instance();
-  CentreOverOffice(meeting);
   const QString text = Globals::GetStaffDialog(kind);
   meeting->LoadParameters(text, spot.GetParameter(0).value<QImage>(), kind);
-  platform::runModal(meeting);
+  RunCentred(meeting);
 }
 
 void Office1024Window::OpenAdviser(HotSpotClass& spot, qint64 kind) {
   StaffDialogWindow* meeting = StaffDialogWindow::instance();
-  CentreOverOffice(meeting);
   meeting->LoadParameters(spot.GetParameter(0).toString(), spot.GetParameter(1).value<QImage>(), kind);
-  platform::runModal(meeting);
+  RunCentred(meeting);
 }
 
 void Office1024Window::SecretaryHotSpot_MouseUp(HotSpotClass& spot) {
   SecretaryDialogWindow* secretary = SecretaryDialogWindow::instance();
-  CentreOverOffice(secretary);
   secretary->LoadParameters(spot.GetParameter(0).value<QImage>());
-  platform::runModal(secretary);
+  RunCentred(secretary);
 }
 
 void Office1024Window::PersonnelManagerHotSpot_MouseUp(HotSpotClass& spot) { OpenMeeting(spot, 0); }
@@ -631,24 +633,14 @@ void Office1024Window::SalesMeetingHotSpot_MouseUp(HotSpotClass&) {
     platform::prompts().ok(QStringLiteral("The game has finished. Load a saved game or select NEW."));
     return;
   }
-  SalesMeetingWindow* meeting = SalesMeetingWindow::instance();
-  CentreOverOffice(meeting);
-  platform::runModal(meeting);
+  RunCentred(SalesMeetingWindow::instance());
 }
 
 void Office1024Window::ProductionHotSpot_MouseUp(HotSpotClass&) { ProductionOrder::hotSpotMouseUp(*this); }
 
-void Office1024Window::MarketAnalysisHotSpot_MouseUp(HotSpotClass&) {
-  MarketingWindow* window = MarketingWindow::instance();
-  CentreOverOffice(window);
-  platform::runModal(window);
-}
+void Office1024Window::MarketAnalysisHotSpot_MouseUp(HotSpotClass&) { RunCentred(MarketingWindow::instance()); }
 
-void Office1024Window::FileHotSpot_MouseUp(HotSpotClass&) {
-  FileWindow* window = FileWindow::instance();
-  CentreOverOffice(window);
-  platform::runModal(window);
-}
+void Office1024Window::FileHotSpot_MouseUp(HotSpotClass&) { RunCentred(FileWindow::instance()); }
 
 void Office1024Window::NewspaperHotSpot_MouseUp(HotSpotClass&) {
   NewsWindow* window = NewsWindow::instance();
@@ -656,17 +648,9 @@ void Office1024Window::NewspaperHotSpot_MouseUp(HotSpotClass&) {
   window->show();
 }
 
-void Office1024Window::LaptopHotSpot_MouseUp(HotSpotClass&) {
-  HomeWindow* window = HomeWindow::instance();
-  CentreOverOffice(window);
-  platform::runModal(window);
-}
+void Office1024Window::LaptopHotSpot_MouseUp(HotSpotClass&) { RunCentred(HomeWindow::instance()); }
 
-void Office1024Window::StaffDBHotSpot_MouseUp(HotSpotClass&) {
-  StaffDBWnd* window = StaffDBWnd::instance();
-  CentreOverOffice(window);
-  platform::runModal(window);
-}
+void Office1024Window::StaffDBHotSpot_MouseUp(HotSpotClass&) { RunCentred(StaffDBWnd::instance()); }
 
 // ---- order field ------------------------------------------------------------------
 

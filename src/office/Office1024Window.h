@@ -155,6 +155,8 @@ class Office1024Window : public QMainWindow, public OfficeServices {
   static qint64 CentredLeft(qint64 officeLeft, qint64 officeWidth, qint64 targetWidth);
   // Moves a window so that it stands centred over the office; its top stays.
   void CentreOverOffice(QWidget* target) const;
+  // Centres a window opened from the office over it and shows it modally.
+  void RunCentred(QWidget* window) const;
 
   // Sizing rules, in whole pixels of the office surface.
   // The surface's geometry at open, from the screen's available area.

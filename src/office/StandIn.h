@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QImage>
+#include <QPointer>
 #include <QString>
 
 class QLabel;
@@ -25,5 +26,24 @@ Page Build(QDialog* dialog, const QString& title, int width, int height, const Q
 
 // Shows picture scaled into the label; a null picture leaves it empty.
 void SetPicture(QLabel* label, const QImage& picture);
+
+// The base of these windows: each exists once, made on first use by its
+// accessor and made again after it has been deleted; it deletes itself once
+// closed. Self is the window class.
+template <class Self>
+class Dialog : public QDialog {
+ public:
+  // The one window.
+  static Self* instance() {
+    if (instance_.isNull()) instance_ = new Self();
+    return instance_.data();
+  }
+
+ protected:
+  explicit Dialog(QWidget* parent) : QDialog(parent) { setAttribute(Qt::WA_DeleteOnClose); }
+
+ private:
+  static inline QPointer<Self> instance_;
+};
 
 }  // namespace standin

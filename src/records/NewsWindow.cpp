@@ -5,15 +5,7 @@
 #include "model/Preferences.h"
 #include "office/StandIn.h"
 
-QPointer<NewsWindow> NewsWindow::instance_;
-
-NewsWindow* NewsWindow::instance() {
-  if (instance_.isNull()) instance_ = new NewsWindow();
-  return instance_.data();
-}
-
-NewsWindow::NewsWindow(QWidget* parent) : QDialog(parent) {
-  setAttribute(Qt::WA_DeleteOnClose);
+NewsWindow::NewsWindow(QWidget* parent) : Dialog(parent) {
   const qint64 story = GameState::CurrentNewsStory;
   const bool have = story >= 0 && story < static_cast<qint64>(Globals::NewsHeadlines.size()) &&
                     story < static_cast<qint64>(Globals::NewsStories.size());

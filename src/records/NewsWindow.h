@@ -1,15 +1,10 @@
 #pragma once
 // The weekly newspaper with the week's story about the computer market.
 
-#include <QDialog>
-#include <QPointer>
+#include "office/StandIn.h"
 
-class NewsWindow : public QDialog {
+class NewsWindow : public standin::Dialog<NewsWindow> {
   Q_OBJECT
  public:
-  static NewsWindow* instance();
   explicit NewsWindow(QWidget* parent = nullptr);
-
- private:
-  static QPointer<NewsWindow> instance_;
 };

@@ -3,15 +3,7 @@
 #include "model/Resources.h"
 #include "office/StandIn.h"
 
-QPointer<SecretaryDialogWindow> SecretaryDialogWindow::instance_;
-
-SecretaryDialogWindow* SecretaryDialogWindow::instance() {
-  if (instance_.isNull()) instance_ = new SecretaryDialogWindow();
-  return instance_.data();
-}
-
-SecretaryDialogWindow::SecretaryDialogWindow(QWidget* parent) : QDialog(parent) {
-  setAttribute(Qt::WA_DeleteOnClose);
+SecretaryDialogWindow::SecretaryDialogWindow(QWidget* parent) : Dialog(parent) {
   const standin::Page page = standin::Build(
       this, QStringLiteral("Secretary Meeting"), 431, 321, QStringLiteral("Zovid Vivi, the Secretary"),
       QStringLiteral("Hello, I am Zovid Vivi. I keep the office running while you run the company.\n\n"

@@ -2,15 +2,7 @@
 
 #include "office/StandIn.h"
 
-QPointer<StaffDBWnd> StaffDBWnd::instance_;
-
-StaffDBWnd* StaffDBWnd::instance() {
-  if (instance_.isNull()) instance_ = new StaffDBWnd();
-  return instance_.data();
-}
-
-StaffDBWnd::StaffDBWnd(QWidget* parent) : QDialog(parent) {
-  setAttribute(Qt::WA_DeleteOnClose);
+StaffDBWnd::StaffDBWnd(QWidget* parent) : Dialog(parent) {
   standin::Build(this, QStringLiteral("Staff Details"), 516, 422, QStringLiteral("Staff Details"),
                  QStringLiteral("Every member of staff has a record card: name, job, start date, wage and "
                                 "a photograph.\n\nA good record keeps one fact in each field, so that the "

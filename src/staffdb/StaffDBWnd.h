@@ -1,15 +1,10 @@
 #pragma once
 // "Staff Details": the staff record cards, a database exercise for the class.
 
-#include <QDialog>
-#include <QPointer>
+#include "office/StandIn.h"
 
-class StaffDBWnd : public QDialog {
+class StaffDBWnd : public standin::Dialog<StaffDBWnd> {
   Q_OBJECT
  public:
-  static StaffDBWnd* instance();
   explicit StaffDBWnd(QWidget* parent = nullptr);
-
- private:
-  static QPointer<StaffDBWnd> instance_;
 };

@@ -2,15 +2,7 @@
 
 #include "office/StandIn.h"
 
-QPointer<HomeWindow> HomeWindow::instance_;
-
-HomeWindow* HomeWindow::instance() {
-  if (instance_.isNull()) instance_ = new HomeWindow();
-  return instance_.data();
-}
-
-HomeWindow::HomeWindow(QWidget* parent) : QDialog(parent) {
-  setAttribute(Qt::WA_DeleteOnClose);
+HomeWindow::HomeWindow(QWidget* parent) : Dialog(parent) {
   standin::Build(this, QStringLiteral("Home"), 551, 410, QStringLiteral("Company Intranet: Home"),
                  QStringLiteral("From this computer you run the business side of the company:\n\n"
                                 "Purchasing: order computer parts and return spare ones.\n"

@@ -1,15 +1,10 @@
 #pragma once
 // "Home": the start page of the office computer's browser.
 
-#include <QDialog>
-#include <QPointer>
+#include "office/StandIn.h"
 
-class HomeWindow : public QDialog {
+class HomeWindow : public standin::Dialog<HomeWindow> {
   Q_OBJECT
  public:
-  static HomeWindow* instance();
   explicit HomeWindow(QWidget* parent = nullptr);
-
- private:
-  static QPointer<HomeWindow> instance_;
 };
