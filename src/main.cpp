@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "platform/widgets/QtPrompts.h"
+#include "model/Resources.h"
 #include "shell/App.h"
 
 int main(int argc, char** argv) {
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
   for (QWidget* w : QApplication::topLevelWidgets())
     if (!w->parentWidget()) windows << w;
   for (const QPointer<QWidget>& w : windows) delete w.data();
+  Resources::ReleaseMedia();
   platform::setPrompts(nullptr);
   return status;
 }

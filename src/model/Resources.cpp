@@ -107,6 +107,15 @@ void ResetCaches() {
   pictures.clear();
 }
 
+void ReleaseMedia() {
+  Preferences::FailedSound.reset();
+  Preferences::PassedSound.reset();
+  Preferences::PackSound.reset();
+  Preferences::GameOverSound.reset();
+  ResetCaches();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 std::shared_ptr<QCursor> OpenHand() { return nullptr; }
 
 std::shared_ptr<platform::Sound> Failed() { return sound(failedSound, QStringLiteral("Failed.wav")); }

@@ -29,6 +29,10 @@ QString Path(const QString& name);
 QString Find(const QString& name);
 // Forgets every cached resource and every "tried" mark (tests).
 void ResetCaches();
+// Lets go of every sound, movie and picture, the sound properties of the
+// preferences included; called before the application object goes away, so
+// the sound system is shut down while it still can be.
+void ReleaseMedia();
 
 // The mouse cursor of the office hot spots: always none.
 std::shared_ptr<QCursor> OpenHand();
