@@ -94,7 +94,14 @@ std::optional<QByteArray> ReadGameFile(const QString& path) {
   return member;
 }
 
-QString DocumentsFolder() { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
+QString DocumentsFolder() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  // A file dialog told to start in a folder that is not there starts wherever
+  // the program was started from: an account without a Documents folder gets
+  // its home folder instead.
+  if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
+  return QDir::homePath();
+}
 
 }  // namespace GameFiles
 

@@ -40,7 +40,8 @@ bool WriteGameFile(const QString& path, const QByteArray& member);
 // any game writes.
 std::optional<QByteArray> ReadGameFile(const QString& path);
 
-// The user's Documents folder, where games are saved and opened by default.
+// The user's Documents folder, where games are saved and opened by default;
+// the home folder where the account has no Documents folder.
 QString DocumentsFolder();
 
 }  // namespace GameFiles

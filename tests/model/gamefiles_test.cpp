@@ -248,6 +248,31 @@ TEST_F(GameFilesTest, SaveAsStartsInTheGamesFolderWithAnUntitledName) {
   EXPECT_EQ(prompts.dialogs[0].start, QDir(documents).filePath(QStringLiteral("Untitled4.marlet")));
 }
 
+TEST_F(GameFilesTest, WithoutADocumentsFolderTheDialogsStartAtHome) {
+  // The account has no Documents folder (the test main made one: put it aside).
+  struct DocumentsAway {
+    QString documents = GameFiles::DocumentsFolder();
+    QString away = documents + QStringLiteral(" (away)");
+    bool moved = QDir().rename(documents, away);
+    ~DocumentsAway() {
+      if (moved) QDir().rename(away, documents);
+    }
+  } aside;
+  ASSERT_TRUE(aside.moved);
+  const QString home = QDir::homePath();
+  ASSERT_NE(home, aside.documents);
+
+  playOn();
+  prompts.files.push_back(QString());
+  EXPECT_FALSE(GameState::ExecuteSaveGame());
+  prompts.files.push_back(QString());
+  GameState::ExecuteOpenGame();
+  ASSERT_EQ(prompts.dialogs.size(), 2u);
+  EXPECT_EQ(prompts.dialogs[0].start, QDir(home).filePath(QStringLiteral("Untitled1.marlet")));
+  EXPECT_EQ(prompts.dialogs[1].start, home);
+  EXPECT_FALSE(QFileInfo::exists(aside.documents));  // nothing is made in the player's home
+}
+
 TEST_F(GameFilesTest, ASaveThatDoesNotHappenBooksNothing) {
   struct Case {
     const char* name;
