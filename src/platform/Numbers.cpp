@@ -150,6 +150,11 @@ QString formatNumber(double value, const QString& picture, const QLocale& locale
   double scaled = std::round(a * scale);  // halves away from zero
   double whole = std::floor(scaled / scale);
   double frac = scaled - whole * scale;
+  if (!std::isfinite(scaled) || !(frac >= 0.0 && frac < scale)) {
+    // Too large for its fraction digits: only the whole part has any meaning.
+    whole = std::floor(a);
+    frac = 0.0;
+  }
 
   // Whole digits (exact for magnitudes the game uses; huge values still print).
   QString digits;
@@ -171,7 +176,7 @@ QString formatNumber(double value, const QString& picture, const QLocale& locale
   }
   QString fraction;
   if (maxFrac > 0) {
-    fraction = QString::number(static_cast<qint64>(frac)).rightJustified(maxFrac, u'0');
+    fraction = QString::number(frac, 'f', 0).rightJustified(maxFrac, u'0');
     while (fraction.size() > minFrac && fraction.endsWith(u'0')) fraction.chop(1);
   }
   QString out = prefix + digits;

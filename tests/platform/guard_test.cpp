@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <new>
 #include <stdexcept>
 
@@ -50,4 +51,20 @@ TEST(Random, SeededSourceRepeatsAndStaysInRange) {
     EXPECT_LT(d, 1.0);
   }
   EXPECT_EQ(platform::random().lessThan(0), 0);
+}
+
+TEST(Random, RangesAtTheEndsOfTheNumberRangeStayInside) {
+  constexpr qint64 kMin = std::numeric_limits<qint64>::min();
+  constexpr qint64 kMax = std::numeric_limits<qint64>::max();
+  platform::seedRandom(3);
+  struct Case { qint64 low, high; };
+  for (const Case& c : {Case{kMin, kMax}, Case{0, kMax}, Case{kMin, 0}, Case{-1, kMax}, Case{kMax - 1, kMax}}) {
+    for (int i = 0; i < 200; ++i) {
+      const qint64 v = platform::random().inRange(c.low, c.high);
+      EXPECT_GE(v, c.low);
+      EXPECT_LE(v, c.high);
+    }
+  }
+  EXPECT_EQ(platform::random().inRange(-5, -5), -5);
+  EXPECT_EQ(platform::random().inRange(9, 3), 9);
 }

@@ -54,6 +54,22 @@ TEST(FormatNumber, Pictures) {
     EXPECT_EQ(formatNumber(c.value, QString::fromUtf8(c.picture), us), QString::fromUtf8(c.text)) << c.picture;
 }
 
+TEST(FormatNumber, ValuesBeyondTheirFractionDigitsStillPrintAsDigits) {
+  const QLocale us(QLocale::English, QLocale::UnitedStates);
+  struct Case { double value; const char* picture; };
+  for (const Case& c : {Case{1e300, "$#,##0.00"}, Case{HUGE_VAL, "#,##0.00"}, Case{-HUGE_VAL, "0.0"},
+                        Case{std::numeric_limits<double>::max(), "#%"}}) {
+    const QString text = formatNumber(c.value, QString::fromUtf8(c.picture), us);
+    EXPECT_FALSE(text.contains(QStringLiteral("inf")) || text.contains(QStringLiteral("nan"))) << c.picture;
+    const QString fraction = text.section(QLatin1Char('.'), 1);
+    EXPECT_TRUE(fraction.isEmpty() || fraction.count(u'0') == fraction.size()) << text.toStdString();
+    EXPECT_GT(text.size(), 300) << c.picture;
+  }
+  EXPECT_TRUE(formatNumber(1e300, QStringLiteral("$#,##0.00"), us).startsWith(QStringLiteral("$1,000,000,000,")));
+  // More fraction digits than a whole number holds.
+  EXPECT_EQ(formatNumber(0.5, QStringLiteral("0.00000000000000000000"), us), "0.50000000000000000000");
+}
+
 #include "platform/TimerPeriod.h"
 
 TEST(TimerPeriod, ClampedToOneMillisecondAndOneMinute) {
