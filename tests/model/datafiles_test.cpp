@@ -290,11 +290,8 @@ class ShippedContent : public DataFiles {
 TEST_F(ShippedContent, CatalogueAgreesWithTheGame) {
   Globals::ccurrency = 1;
   Globals::LoadPartDatabase();
-  // Only pictures that are not there yet may be reported.
-  for (const QString& m : prompts.messages()) {
-    ASSERT_TRUE(m.endsWith(QStringLiteral(" file missing."))) << m.toStdString();
-    EXPECT_FALSE(QFile::exists(Resources::Path(m.chopped(14)))) << m.toStdString();
-  }
+  // Every part's picture ships beside the catalogue, under the name it gives.
+  EXPECT_EQ(prompts.messages(), QStringList());
   GameState::InitRequiredParts();
   const int low[] = {100, 21, 21, 81, 121, 21, 100, 6};
   const int high[] = {139, 40, 40, 110, 160, 30, 139, 10};
@@ -308,6 +305,7 @@ TEST_F(ShippedContent, CatalogueAgreesWithTheGame) {
     EXPECT_EQ(lines[0], QStringLiteral("£%1 to £%2").arg(low[i]).arg(high[i]));
     EXPECT_EQ(lines[1], QStringLiteral("%1 per computer").arg(GameState::RequiredParts[i]));
     EXPECT_GT(lines[2].size(), 100) << "a description a student learns from";
+    EXPECT_FALSE(Globals::PartPict[i].isNull()) << i;
   }
 }
 
@@ -321,4 +319,11 @@ TEST_F(ShippedContent, AdviceFilesLoadWithoutMessages) {
   EXPECT_LE(Globals::MarketingAdvice->Dialogs.size(), 10u);
   EXPECT_TRUE(prompts.shown.empty());
   for (const auto& text : Globals::MarketingAdvice->Dialogs) EXPECT_TRUE(text.endsWith(QStringLiteral(".\n\n")));
+  // Advice is never given the player's currency, so it names no symbol of its own.
+  std::vector<QString> advice = Globals::MarketingAdvice->Dialogs;
+  for (qint64 n = 0; n < 3; ++n)
+    advice.insert(advice.end(), Globals::StaffDialogs.at(n)->Dialogs.begin(), Globals::StaffDialogs.at(n)->Dialogs.end());
+  for (const auto& text : advice)
+    for (const QString& symbol : {QStringLiteral("$"), QStringLiteral("£"), QStringLiteral("€")})
+      EXPECT_FALSE(text.contains(symbol)) << text.toStdString();
 }
