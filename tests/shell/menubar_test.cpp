@@ -258,10 +258,12 @@ TEST_F(KeyTest, EachShortcutRunsItsCommand) {
     QApplication::setActiveWindow(window);
   }
 
-  // Help, typed as Ctrl+? or as Ctrl+Shift+? on a keyboard with "?" over "/".
+  // Help, typed as Ctrl+? or as Ctrl+Shift+? on a keyboard with "?" over "/",
+  // or with the desktop's help key, which the handbook names too.
   QTest::keyClick(window, Qt::Key_Question, Qt::ControlModifier);
   QTest::keyClick(window, Qt::Key_Question, Qt::ControlModifier | Qt::ShiftModifier);
-  EXPECT_EQ(urls.opened.size(), 2u);
+  QTest::keyClick(window, Qt::Key_F1);
+  EXPECT_EQ(urls.opened.size(), 3u);
 
   // File commands: a new game, then the open and save dialogs.
   QTest::keyClick(window, Qt::Key_N, Qt::ControlModifier);
