@@ -1,6 +1,5 @@
 #include "settings/AboutWindow.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -8,6 +7,7 @@
 #include "model/Resources.h"
 #include "platform/widgets/FormKit.h"
 #include "platform/widgets/UrlOpener.h"
+#include "shell/App.h"
 #include "shell/MakerAddresses.h"
 
 using platform::place;
@@ -25,8 +25,10 @@ AboutWindow::AboutWindow(QWidget* parent)
   NameLabel_->setAlignment(Qt::AlignCenter);
   VersionLabel_ = place(new QLabel(this), "VersionLabel", {20, 136, 267, 60});
   VersionLabel_->setAlignment(Qt::AlignCenter);
-  VersionLabel_->setText(QStringLiteral("Version %1\nA business game for schools\nby Vorn Software")
-                             .arg(QApplication::applicationVersion()));
+  // The version numbers are the application object's own, whichever
+  // application object runs the window.
+  VersionLabel_->setText(
+      QStringLiteral("Version %1\nA business game for schools\nby Vorn Software").arg(App::VersionText()));
   LinksLabel_ = place(new QLabel(this), "LinksLabel", {20, 212, 267, 70});
   LinksLabel_->setAlignment(Qt::AlignCenter);
   LinksLabel_->setTextFormat(Qt::RichText);
