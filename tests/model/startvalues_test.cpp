@@ -12,6 +12,7 @@
 
 #include "model/GameState.h"
 #include "model/Globals.h"
+#include "model/Preferences.h"
 #include "model/Resources.h"
 #include "platform/Random.h"
 #include "support/Fakes.h"
@@ -160,6 +161,42 @@ TEST_F(StartValues, SecondNewGameStartsAgainButKeepsEfficiency) {
   EXPECT_NE(Globals::MarketingAdvice, firstAdvice);
   EXPECT_EQ(Globals::MarketingAdvice->CurrentDialog, 0);
   EXPECT_EQ(Globals::MarketingAdvice->GetAdviceDialog(), "Price to the market.\n\n");
+}
+
+TEST_F(StartValues, NewGameKeepsTheSettingsAndTheSavingBookkeeping) {
+  // Settings, the texts read at start-up and what the player chose stay as they were.
+  Globals::savedir = QStringLiteral("/home/student/Games");
+  Globals::savefile = QStringLiteral("/home/student/Games/Week 9");
+  Globals::ccurrency = 3;
+  Globals::currencysymbol = QStringLiteral("Kr");
+  Globals::gstrate = 17.5f;
+  Globals::kPricePoint = 1200;
+  Globals::PageSetup = QStringLiteral("A4 portrait");
+  Globals::worksheet = 14;
+  Globals::gamenum = 2;
+  Globals::finalrating = 11;
+  Globals::NewsHeadlines = {QStringLiteral("Chip Prices Fall")};
+  Globals::PartName = {QStringLiteral("Monitor")};
+  Preferences::CompanyName = QStringLiteral("Byte Builders");
+  Preferences::ProductionSpeed = 60;
+  GameState::GameStateDefaults();
+  EXPECT_EQ(Globals::savedir, "/home/student/Games");
+  EXPECT_EQ(Globals::savefile, "/home/student/Games/Week 9");
+  EXPECT_EQ(Globals::ccurrency, 3);
+  EXPECT_EQ(Globals::currencysymbol, "Kr");
+  EXPECT_EQ(Globals::gstrate, 17.5f);
+  EXPECT_EQ(Globals::kPricePoint, 1200);
+  EXPECT_EQ(GameState::CurrentUnitPrice, 1200);
+  EXPECT_EQ(Globals::PageSetup, "A4 portrait");
+  EXPECT_EQ(Globals::worksheet, 14);
+  EXPECT_EQ(Globals::gamenum, 2);
+  EXPECT_EQ(Globals::finalrating, 11);
+  EXPECT_EQ(Globals::NewsHeadlines.size(), 1u);
+  EXPECT_EQ(Globals::PartName.size(), 1u);
+  EXPECT_EQ(Preferences::CompanyName, "Byte Builders");
+  EXPECT_EQ(Preferences::ProductionSpeed, 60);
+  Preferences::CompanyName.clear();
+  Preferences::ProductionSpeed = 0;
 }
 
 TEST_F(StartValues, AdviceHoldersAreMadeAndFilled) {
