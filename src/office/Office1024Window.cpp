@@ -602,23 +602,27 @@ void Office1024Window::HotSpot_MouseExit(HotSpotClass& spot) {
 
 bool Office1024Window::HotSpot_MouseDown(HotSpotClass&, int, int) { return true; }
 
+// A meeting is placed over the office before it is given what to show.
 void Office1024Window::OpenMeeting(HotSpotClass& spot, qint64 kind) {
   StaffDialogWindow* meeting = StaffDialogWindow::instance();
+  CentreOverOffice(meeting);
   const QString text = Globals::GetStaffDialog(kind);
   meeting->LoadParameters(text, spot.GetParameter(0).value<QImage>(), kind);
-  RunCentred(meeting);
+  platform::runModal(meeting);
 }
 
 void Office1024Window::OpenAdviser(HotSpotClass& spot, qint64 kind) {
   StaffDialogWindow* meeting = StaffDialogWindow::instance();
+  CentreOverOffice(meeting);
   meeting->LoadParameters(spot.GetParameter(0).toString(), spot.GetParameter(1).value<QImage>(), kind);
-  RunCentred(meeting);
+  platform::runModal(meeting);
 }
 
 void Office1024Window::SecretaryHotSpot_MouseUp(HotSpotClass& spot) {
   SecretaryDialogWindow* secretary = SecretaryDialogWindow::instance();
+  CentreOverOffice(secretary);
   secretary->LoadParameters(spot.GetParameter(0).value<QImage>());
-  RunCentred(secretary);
+  platform::runModal(secretary);
 }
 
 void Office1024Window::PersonnelManagerHotSpot_MouseUp(HotSpotClass& spot) { OpenMeeting(spot, 0); }
@@ -645,7 +649,10 @@ void Office1024Window::FileHotSpot_MouseUp(HotSpotClass&) { RunCentred(FileWindo
 void Office1024Window::NewspaperHotSpot_MouseUp(HotSpotClass&) {
   NewsWindow* window = NewsWindow::instance();
   CentreOverOffice(window);
+  // A paper still open behind the office comes to the front again.
   window->show();
+  window->raise();
+  window->activateWindow();
 }
 
 void Office1024Window::LaptopHotSpot_MouseUp(HotSpotClass&) { RunCentred(HomeWindow::instance()); }

@@ -151,6 +151,20 @@ TEST_F(HotSpotTest, OverlapGoesToTheStaffCardsAndTheNewspaperReturnsAtOnce) {
   EXPECT_EQ(news->x(), Office1024Window::CentredLeft(o.Left(), o.Width(), 520));
 }
 
+TEST_F(HotSpotTest, ANewspaperLeftBehindTheOfficeComesToTheFrontAgain) {
+  Office1024Window& o = MakeOffice();
+  o.show();
+  ClickAt(QPoint(800, 520));
+  NewsWindow* news = NewsWindow::instance();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(news));
+  // The player works in the office; the paper, still open, is now behind it.
+  o.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&o));
+  ClickAt(QPoint(800, 520));
+  EXPECT_EQ(NewsWindow::instance(), news) << "the same paper, not a second one";
+  EXPECT_TRUE(QTest::qWaitForWindowActive(news));
+}
+
 TEST_F(HotSpotTest, StaffMeetingsGetThisWeeksTextAndPortrait) {
   PutPicture(QStringLiteral("Man 2 Pict.jpg"), QColor(90, 140, 200), QSize(50, 60));
   GameState::CurrentStaffDialog = 1;

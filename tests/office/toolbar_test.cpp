@@ -157,7 +157,7 @@ TEST_F(BonusTest, ShiftAltOnTheBareOfficeAddsFiftyThousand) {
 }
 
 TEST_F(BonusTest, APressOnAnyControlNeverReachesTheBonus) {
-  Office1024Window& o = MakeOffice();
+  MakeOffice();
   const QPoint onControls[] = {QPoint(360, 680) /* week label */, QPoint(600, 730) /* pointer strip */,
                                QPoint(100, 60) /* toolbar panel */, QPoint(150, 230) /* secretary */,
                                QPoint(118, 74) /* open button */};
