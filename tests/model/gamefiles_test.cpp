@@ -248,6 +248,25 @@ TEST_F(GameFilesTest, SaveAsStartsInTheGamesFolderWithAnUntitledName) {
   EXPECT_EQ(prompts.dialogs[0].start, QDir(documents).filePath(QStringLiteral("Untitled4.marlet")));
 }
 
+TEST_F(GameFilesTest, ACancelledSaveAsDoesNotRepeat) {
+  saveAs(QStringLiteral("Spring.marlet"));
+  playOn();
+  const Bookkeeping before = bookkeeping();
+  Globals::saveas = true;
+  prompts.files.push_back(QString());
+  EXPECT_FALSE(GameState::ExecuteSaveGame());
+  expectOneBox(QStringLiteral("Save Message"), kNotSaved);
+  EXPECT_FALSE(Globals::saveas);
+  EXPECT_EQ(bookkeeping(), before);
+
+  // The next Save writes into the game's file without asking.
+  prompts.shown.clear();
+  EXPECT_TRUE(GameState::ExecuteSaveGame());
+  EXPECT_EQ(prompts.dialogs.size(), 1u);
+  expectOneBox(QStringLiteral("Save Message"), QStringLiteral("Game Saved"));
+  EXPECT_EQ(GameFiles::ReadGameFile(game(QStringLiteral("Spring.marlet"))), runningGame());
+}
+
 TEST_F(GameFilesTest, WithoutADocumentsFolderTheDialogsStartAtHome) {
   // The account has no Documents folder (the test main made one: put it aside).
   struct DocumentsAway {
