@@ -188,9 +188,10 @@ TEST_F(RandomEventTest, GovernmentContractInEurosCountsInTheClosingWeek) {
   GameState::CurrentMiscCosts = 0;
   GameState::CurrentInterestCost = 0;
   FakeModalRunner runner;
-  QString seen;
+  QString seen, loggedBeforeShowing;
   runner.always = [&](QWidget* w) {
     seen = w->findChild<QLabel*>(QStringLiteral("EventDescriptionStaticText"))->text();
+    loggedBeforeShowing = GameState::EventLog;
     QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("ContinuePushButton")), Qt::LeftButton);
   };
   EXPECT_FALSE(GameState::WeekUpdate());
@@ -199,7 +200,8 @@ TEST_F(RandomEventTest, GovernmentContractInEurosCountsInTheClosingWeek) {
   ASSERT_EQ(runner.titles.size(), 1);
   EXPECT_EQ(runner.titles[0], QString());
   // Logged before the window showed, under the week being closed.
-  EXPECT_EQ(GameState::EventLog, QStringLiteral("Week 12\n") + text + QStringLiteral("\n\n"));
+  EXPECT_EQ(loggedBeforeShowing, QStringLiteral("Week 12\n") + text + QStringLiteral("\n\n"));
+  EXPECT_EQ(GameState::EventLog, loggedBeforeShowing);
   EXPECT_EQ(GameState::WeeklySales[11], 7000);
   EXPECT_EQ(GameState::CurrentCapital, 12000);
   EXPECT_EQ(GameState::CurrentWeek, 12);

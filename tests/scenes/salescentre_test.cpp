@@ -94,9 +94,11 @@ TEST_F(SalesCentreTest, SaleOfTheWeekFromStockPriceAdvertisingAndTrend) {
 TEST_F(SalesCentreTest, TwentySoldArePackedInEightTicksEachAndTheLastPlaceStaysEmpty) {
   struct Case {
     qint64 speed;
+    int period;  // the timer's, kept within 1 ms to 60 s
     int sounds;
   };
-  for (const Case c : {Case{2, 20}, Case{1, 0}, Case{200, 20}}) {
+  const Case cases[] = {{2, 2, 20}, {1, 1, 0}, {200, 200, 20}, {0, 1, 0}, {-7, 1, 0}, {1000000000000, 60000, 20}};
+  for (const Case c : cases) {
     SCOPED_TRACE(c.speed);
     testing_support::StartSellingCompany();
     Preferences::ProductionSpeed = c.speed;
@@ -104,7 +106,8 @@ TEST_F(SalesCentreTest, TwentySoldArePackedInEightTicksEachAndTheLastPlaceStaysE
     world.office.refreshes = 0;
     SalesCentreWindow* s = SceneSelling(20, 50);
     ASSERT_EQ(GameState::CurrentUnitSales, 20);
-    EXPECT_EQ(s->AnimationTimer()->interval(), int(c.speed));
+    EXPECT_EQ(s->AnimationTimer()->interval(), c.period);
+    EXPECT_TRUE(s->AnimationTimer()->isActive());
     ASSERT_EQ(s->Places().size(), 21u);
     EXPECT_EQ(s->LastPlace(), 20);
     EXPECT_EQ(s->Places()[20].X, 235);
