@@ -20,7 +20,8 @@
 #include "office/Office1024Window.h"
 #include "platform/ScreenArea.h"
 #include "support/Fakes.h"
-#include "support/StrayWindows.h"
+#include "support/widgets/FakeModalRunner.h"
+#include "support/widgets/StrayWindows.h"
 
 namespace office_tests {
 

@@ -21,7 +21,8 @@
 #include "office/ProductionOrder.h"
 #include "scenes/ProductionWindow.h"
 #include "support/Fakes.h"
-#include "support/ProductionSupport.h"
+#include "support/widgets/FakeModalRunner.h"
+#include "support/widgets/ProductionSupport.h"
 
 using namespace testing_support;
 

@@ -21,7 +21,7 @@
 #include "model/Resources.h"
 #include "scenes/ProductionWindow.h"
 #include "support/Fakes.h"
-#include "support/ProductionSupport.h"
+#include "support/widgets/ProductionSupport.h"
 
 using namespace testing_support;
 

@@ -18,6 +18,7 @@
 #include "scenes/SceneServices.h"
 #include "support/FakeSpeech.h"
 #include "support/Fakes.h"
+#include "support/widgets/FakeModalRunner.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <QTimer>
 
 #include "scenes/SalesCentreWindow.h"
-#include "support/SalesSupport.h"
+#include "support/widgets/SalesSupport.h"
 
 namespace {
 

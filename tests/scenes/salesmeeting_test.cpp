@@ -14,7 +14,7 @@
 
 #include "scenes/SalesCentreWindow.h"
 #include "scenes/SalesMeetingWindow.h"
-#include "support/SalesSupport.h"
+#include "support/widgets/SalesSupport.h"
 
 namespace {
 

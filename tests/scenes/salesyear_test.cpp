@@ -21,7 +21,7 @@
 #include "platform/ScreenArea.h"
 #include "scenes/ProductionWindow.h"
 #include "scenes/SalesCentreWindow.h"
-#include "support/SalesSupport.h"
+#include "support/widgets/SalesSupport.h"
 
 namespace {
 

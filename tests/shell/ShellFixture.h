@@ -20,10 +20,11 @@
 #include "model/Resources.h"
 #include "shell/App.h"
 #include "shell/MenuBar1.h"
-#include "support/FakeDesktop.h"
+#include "support/widgets/FakeDesktop.h"
+#include "support/widgets/FakeModalRunner.h"
 #include "support/FakeSound.h"
 #include "support/Fakes.h"
-#include "support/StrayWindows.h"
+#include "support/widgets/StrayWindows.h"
 
 namespace shell_tests {
 

@@ -1,7 +1,5 @@
 #include "support/Fakes.h"
 
-#include <QDialog>
-
 #include "model/Globals.h"
 
 namespace testing_support {
@@ -43,21 +41,6 @@ QString FakePrompts::saveFile(const QString& caption, const QString& suggestedPa
 QString FakePrompts::chooseFolder(const QString& caption, const QString& folder) {
   dialogs.push_back({QStringLiteral("folder"), caption, folder, QString()});
   return nextFile(files);
-}
-
-int FakeModalRunner::runModal(QWidget* window) {
-  if (!window) return 0;
-  titles << window->windowTitle();
-  window->show();
-  std::function<void(QWidget*)> step = always;
-  if (!script.empty()) {
-    step = script.front();
-    script.pop_front();
-  }
-  if (step) step(window);
-  if (window->isVisible()) window->close();
-  if (auto* d = qobject_cast<QDialog*>(window)) return d->result();
-  return 0;
 }
 
 FakeOffice::FakeOffice() {

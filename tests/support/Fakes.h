@@ -1,17 +1,16 @@
 #pragma once
-// Test doubles for the desktop services: they record what the program shows
-// and answer as the test scripted.
+// Test doubles for the services the model calls: the prompts, which record
+// every box and dialog and answer as the test scripted, and a stand-in office
+// window. They need no widgets, so model tests can use them.
 
 #include <deque>
 #include <functional>
 #include <vector>
 
 #include <QStringList>
-#include <QWidget>
 
 #include "model/OfficeServices.h"
 #include "platform/Prompts.h"
-#include "platform/widgets/ModalRunner.h"
 
 namespace testing_support {
 
@@ -34,19 +33,6 @@ class FakePrompts final : public platform::Prompts {
   struct Dialog { QString kind, caption, start, filter; };
   std::vector<Dialog> dialogs;           // every file dialog, in order
   std::function<void(const platform::Message&)> onShow;  // runs before answering
-};
-
-// Records the windows shown modally. The scripted action drives the window
-// (clicks, keys); afterwards the runner closes it if it is still open.
-class FakeModalRunner final : public platform::ModalRunner {
- public:
-  FakeModalRunner() { platform::setModalRunner(this); }
-  ~FakeModalRunner() override { platform::setModalRunner(nullptr); }
-  int runModal(QWidget* window) override;
-
-  QStringList titles;                              // window titles, in order
-  std::deque<std::function<void(QWidget*)>> script;  // one step per modal window
-  std::function<void(QWidget*)> always;            // used when the script is empty
 };
 
 // A stand-in office window for model tests.

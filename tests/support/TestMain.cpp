@@ -1,12 +1,22 @@
 // The main of every test program: offscreen windows, a pinned locale, and a
-// private home, settings and documents folder for the whole run.
+// private home, settings and documents folder for the whole run. Built twice:
+// with MARLET_TEST_WIDGETS for the window tests (a QApplication), and without
+// it for the model and platform tests, which run on a QGuiApplication and so
+// load no widgets at all.
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QLocale>
 #include <QTemporaryDir>
+
+#ifdef MARLET_TEST_WIDGETS
+#include <QApplication>
+using TestApplication = QApplication;
+#else
+#include <QGuiApplication>
+using TestApplication = QGuiApplication;
+#endif
 
 #include "model/Resources.h"
 #include "platform/Random.h"
@@ -35,8 +45,8 @@ int main(int argc, char** argv) {
   qputenv("XDG_RUNTIME_DIR", home.filePath(QStringLiteral("runtime")).toLocal8Bit());
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   ::testing::InitGoogleTest(&argc, argv);
-  QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Marlet"));
+  TestApplication app(argc, argv);
+  TestApplication::setApplicationName(QStringLiteral("Marlet"));
   platform::seedRandom(20261212);
   const int status = RUN_ALL_TESTS();
   Resources::ReleaseMedia();

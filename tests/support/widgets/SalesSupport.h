@@ -17,6 +17,7 @@
 #include "support/CountingSound.h"
 #include "support/FakeSpeech.h"
 #include "support/Fakes.h"
+#include "support/widgets/FakeModalRunner.h"
 
 namespace testing_support {
 
