@@ -1,0 +1,62 @@
+#pragma once
+// The secretary's answers: a list of key and answer pairs and a list of
+// fallback answers. A question gets one of the pairs whose key it contains
+// (letters compared without regard to case), each matching pair equally
+// likely, or, when it contains no key, one of the fallback answers.
+//
+// The answer file holds one record a line, ended by LF, CR or CR LF:
+//   keys<TAB>answers
+// where each field holds alternatives split by the alternative separator
+// ("/" in "Responses.txt"). Every key alternative is paired with every answer
+// alternative; a line with an empty key field gives fallback answers; a line
+// with an empty answer field gives nothing; text after a second TAB is
+// ignored. Fields are trimmed, alternatives are not.
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+class StringResponder {
+ public:
+  // Most texts one object keeps (pairs and fallback answers together). A
+  // file whose lines would store more is refused as too large: a line with
+  // many keys and many answers would otherwise multiply into more pairs than
+  // memory holds.
+  static constexpr qint64 kMaxEntries = 200000;
+  // Largest answer file read, in bytes.
+  static constexpr qint64 kMaxFileBytes = 4 * 1024 * 1024;
+
+  virtual ~StringResponder() = default;
+
+  // Appends key to SearchFor and answer to RespondWith, unchanged.
+  virtual void AddResponse(const QString& key, const QString& answer);
+  // Appends answer to RandomResponse, unchanged.
+  virtual void AddRandom(const QString& answer);
+  // The answer to question, drawn from the platform's random source. A key
+  // counts wherever it occurs in the question, inside a word too; an empty key
+  // occurs in no question. With no matching key and no fallback answer there
+  // is nothing to draw: throws std::out_of_range.
+  virtual QString FindMatch(const QString& question) const;
+  // Reads the file at path and appends what its lines hold through
+  // AddResponse and AddRandom. The file is read whole first: a file that is
+  // missing, cannot be read or is too large throws std::runtime_error and adds
+  // nothing. A leading byte-order mark is dropped.
+  virtual void LoadFromFile(const QString& path, const QString& alternativeSeparator,
+                            const QString& fieldSeparator);
+
+  const QStringList& SearchFor() const { return searchFor_; }
+  const QStringList& RespondWith() const { return respondWith_; }
+  const QStringList& RandomResponse() const { return randomResponse_; }
+
+ private:
+  QStringList searchFor_;
+  QStringList respondWith_;
+  QStringList randomResponse_;
+};
+
+namespace responder {
+
+// The lines of a text: each ends at LF, CR or CR LF; the last needs no end.
+QStringList SplitLines(const QString& text);
+
+}  // namespace responder

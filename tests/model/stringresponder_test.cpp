@@ -1,0 +1,385 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <deque>
+#include <set>
+#include <stdexcept>
+#include <vector>
+
+#include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextLayout>
+
+#include "model/StringResponder.h"
+#include "platform/Random.h"
+
+namespace {
+
+// Answers whole-number draws from a script (0 once it is used up) and
+// remembers the range of every draw.
+class ScriptedDraws final : public platform::RandomSource {
+ public:
+  qint64 lessThan(qint64 n) override {
+    ranges.push_back(n);
+    if (script.empty()) return 0;
+    const qint64 v = script.front();
+    script.pop_front();
+    return v;
+  }
+  double number() override { return 0.0; }
+  std::deque<qint64> script;
+  std::vector<qint64> ranges;
+};
+
+class StringResponderTest : public ::testing::Test {
+ protected:
+  void TearDown() override { platform::setRandom(nullptr); }
+
+  QString write(const QByteArray& bytes, const QString& name = QStringLiteral("Responses.txt")) {
+    const QString path = dir_.filePath(name);
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+    return path;
+  }
+  void load(StringResponder& r, const QByteArray& bytes) {
+    r.LoadFromFile(write(bytes), QStringLiteral("/"), QStringLiteral("\t"));
+  }
+  QString dirPath() const { return dir_.path(); }
+
+ private:
+  QTemporaryDir dir_;
+};
+
+QStringList list(std::initializer_list<const char*> items) {
+  QStringList l;
+  for (const char* i : items) l << QString::fromUtf8(i);
+  return l;
+}
+
+// ------------------------------------------------------------------ loading
+
+struct LineCase {
+  const char* name;
+  QByteArray file;
+  QStringList keys, answers, fallbacks;
+};
+
+TEST_F(StringResponderTest, EachKindOfLineAddsWhatItHolds) {
+  const std::vector<LineCase> cases = {
+      {"every key with every answer, keys outermost", "a/b\tx/y/z",
+       list({"a", "a", "a", "b", "b", "b"}), list({"x", "y", "z", "x", "y", "z"}), {}},
+      {"empty key field gives fallbacks", "\tf1/f2", {}, {}, list({"f1", "f2"})},
+      {"blanks before the TAB still make a fallback line", "   \tf", {}, {}, list({"f"})},
+      {"blank, blanks-only and TAB-less lines add nothing", "\n   \nkey without answer\n", {}, {}, {}},
+      {"key with nothing or blanks after the TAB adds nothing", "k\t\nk\t   ", {}, {}, {}},
+      {"fields trimmed, blanks beside a separator kept", "  key / other \t  one / two  ",
+       list({"key ", "key ", " other", " other"}), list({"one ", " two", "one ", " two"}), {}},
+      {"text after a second TAB is ignored", "k\tanswer\tignored/too", list({"k"}), list({"answer"}), {}},
+      {"empty alternatives are stored", "/k\tx//", list({"", "", "", "k", "k", "k"}),
+       list({"x", "", "", "x", "", ""}), {}},
+      {"byte-order mark dropped, UTF-8 read", "\xEF\xBB\xBF" "caf\xC3\xA9\tth\xC3\xA9", list({"caf\xC3\xA9"}),
+       list({"th\xC3\xA9"}), {}},
+      {"lines kept in file order", "k1\ta1\n\tf1\nk2\ta2\n\tf2", list({"k1", "k2"}), list({"a1", "a2"}),
+       list({"f1", "f2"})},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    StringResponder r;
+    load(r, c.file);
+    EXPECT_EQ(r.SearchFor(), c.keys);
+    EXPECT_EQ(r.RespondWith(), c.answers);
+    EXPECT_EQ(r.RandomResponse(), c.fallbacks);
+  }
+}
+
+TEST_F(StringResponderTest, LinesEndAtLfCrOrCrLf) {
+  const QStringList keys = list({"one", "two", "three"});
+  const QStringList answers = list({"a1", "a2", "a3"});
+  const std::vector<std::pair<const char*, QByteArray>> files = {
+      {"LF", "one\ta1\ntwo\ta2\nthree\ta3\n"},
+      {"CR", "one\ta1\rtwo\ta2\rthree\ta3\r"},
+      {"CR LF", "one\ta1\r\ntwo\ta2\r\nthree\ta3\r\n"},
+      {"mixed, no end on the last line", "one\ta1\r\ntwo\ta2\rthree\ta3"},
+      {"empty lines between", "one\ta1\r\r\n\ntwo\ta2\n\r\rthree\ta3"},
+  };
+  for (const auto& [name, bytes] : files) {
+    SCOPED_TRACE(name);
+    StringResponder r;
+    load(r, bytes);
+    EXPECT_EQ(r.SearchFor(), keys);
+    EXPECT_EQ(r.RespondWith(), answers);
+    EXPECT_TRUE(r.RandomResponse().isEmpty());
+  }
+}
+
+// Records what the loader hands to the add operations.
+class RecordingResponder : public StringResponder {
+ public:
+  void AddResponse(const QString& key, const QString& answer) override {
+    calls << QStringLiteral("pair %1=%2").arg(key, answer);
+    StringResponder::AddResponse(key, answer);
+  }
+  void AddRandom(const QString& answer) override {
+    calls << QStringLiteral("fallback %1").arg(answer);
+    StringResponder::AddRandom(answer);
+  }
+  QStringList calls;
+};
+
+TEST_F(StringResponderTest, LoadingGoesThroughTheAddOperationsAndAppends) {
+  RecordingResponder r;
+  r.AddResponse(QStringLiteral("before"), QStringLiteral("kept"));
+  const QString path = write("a/b\tx\n\tf");
+  r.LoadFromFile(path, QStringLiteral("/"), QStringLiteral("\t"));
+  r.LoadFromFile(path, QStringLiteral("/"), QStringLiteral("\t"));
+  EXPECT_EQ(r.calls, list({"pair before=kept", "pair a=x", "pair b=x", "fallback f", "pair a=x", "pair b=x",
+                           "fallback f"}));
+  EXPECT_EQ(r.SearchFor(), list({"before", "a", "b", "a", "b"}));
+}
+
+TEST_F(StringResponderTest, AnUnreadableOrOversizedFileThrowsAndAddsNothing) {
+  ASSERT_TRUE(QDir(dirPath()).mkdir(QStringLiteral("folder")));
+  // A line of 500 keys and 500 answers would store 250,000 pairs.
+  QByteArray multiplying = "fine\tline\n";
+  for (int i = 0; i < 500; ++i) multiplying += (i ? "/k" : "k") + QByteArray::number(i);
+  multiplying += '\t';
+  for (int i = 0; i < 500; ++i) multiplying += (i ? "/a" : "a") + QByteArray::number(i);
+  const QString oversized = write(QByteArray(StringResponder::kMaxFileBytes + 1, 'x'), QStringLiteral("big.txt"));
+
+  const std::vector<std::pair<const char*, QString>> files = {
+      {"missing", dirPath() + QStringLiteral("/none.txt")},
+      {"a folder", dirPath() + QStringLiteral("/folder")},
+      {"too many pairs", write(multiplying, QStringLiteral("pairs.txt"))},
+      {"too many bytes", oversized},
+  };
+  for (const auto& [name, path] : files) {
+    SCOPED_TRACE(name);
+    StringResponder r;
+    r.AddRandom(QStringLiteral("held"));
+    EXPECT_THROW(r.LoadFromFile(path, QStringLiteral("/"), QStringLiteral("\t")), std::runtime_error);
+    EXPECT_TRUE(r.SearchFor().isEmpty());
+    EXPECT_EQ(r.RandomResponse(), list({"held"}));
+  }
+}
+
+// ----------------------------------------------------------------- matching
+
+TEST_F(StringResponderTest, KeysMatchAnywhereInTheQuestionWhateverTheCase) {
+  struct Case {
+    const char* key;
+    const char* question;
+    bool found;
+  };
+  const std::vector<Case> cases = {
+      {"loan", "HOW DO I GET A LOAN?", true},
+      {"LOAN", "how do i get a loan", true},
+      {"advert", "Is advertising worth it?", true},
+      {"caf\xC3\xA9", "CAF\xC3\x89 prices", true},
+      {"top ten", "am I in the top ten", true},
+      {"top ten", "top 10 list", false},
+      {" ad", "an ad on the radio", true},
+      {" ad", "a bad week", false},
+      {"log?", "what is the log?", true},
+      {"log?", "what is the log", false},
+      {"loan", "", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " in \"" + c.question + "\"");
+    StringResponder r;
+    r.AddResponse(QString::fromUtf8(c.key), QStringLiteral("keyed"));
+    r.AddRandom(QStringLiteral("fallback"));
+    EXPECT_EQ(r.FindMatch(QString::fromUtf8(c.question)), c.found ? "keyed" : "fallback");
+  }
+}
+
+TEST_F(StringResponderTest, AnEmptyKeyMatchesNoQuestion) {
+  StringResponder r;
+  load(r, "a//b\tkeyed\n\tfallback");
+  ASSERT_EQ(r.SearchFor(), list({"a", "", "b"}));
+  for (const char* q : {"", "nothing here", "x"}) EXPECT_EQ(r.FindMatch(QString::fromUtf8(q)), "fallback") << q;
+  EXPECT_EQ(r.FindMatch(QStringLiteral("a")), "keyed");
+}
+
+TEST_F(StringResponderTest, DrawsAreScriptedThroughThePlatformSource) {
+  ScriptedDraws draws;
+  platform::setRandom(&draws);
+  StringResponder r;
+  load(r, "loan/borrow\tL1/L2\nbank\tB1\nloan\tL3\n\tF1/F2/F3\nbank\tB1");
+
+  // Keys of several lines: every matching pair in stored order, each a draw.
+  draws.script = {0, 1, 2, 3, 4};
+  QStringList got;
+  for (int i = 0; i < 5; ++i) got << r.FindMatch(QStringLiteral("Bank LOAN?"));
+  EXPECT_EQ(got, list({"L1", "L2", "B1", "L3", "B1"}));
+  EXPECT_EQ(draws.ranges, (std::vector<qint64>(5, 5)));
+
+  // A line written twice counts twice.
+  draws.ranges.clear();
+  draws.script = {1};
+  EXPECT_EQ(r.FindMatch(QStringLiteral("my bank")), "B1");
+  EXPECT_EQ(draws.ranges, (std::vector<qint64>{2}));
+
+  // No key: one of the fallbacks, the last one included.
+  draws.ranges.clear();
+  draws.script = {2};
+  EXPECT_EQ(r.FindMatch(QStringLiteral("what is the weather")), "F3");
+  EXPECT_EQ(draws.ranges, (std::vector<qint64>{3}));
+
+  // Asking changes nothing in the responder.
+  EXPECT_EQ(r.SearchFor().size(), 7);
+  EXPECT_EQ(r.RandomResponse().size(), 3);
+}
+
+TEST_F(StringResponderTest, TheBuiltInSourceGivesDifferentAnswers) {
+  platform::seedRandom(7);
+  StringResponder r;
+  load(r, "loan\tone/two/three");
+  std::set<QString> seen;
+  for (int i = 0; i < 40; ++i) seen.insert(r.FindMatch(QStringLiteral("loan")));
+  EXPECT_EQ(seen.size(), 3u);
+}
+
+TEST_F(StringResponderTest, NothingToDrawIsAnOutOfBoundsFailure) {
+  StringResponder empty;
+  EXPECT_THROW(empty.FindMatch(QStringLiteral("anything")), std::out_of_range);
+  EXPECT_THROW(empty.FindMatch(QString()), std::out_of_range);
+
+  StringResponder keyedOnly;
+  load(keyedOnly, "loan\tanswer");
+  EXPECT_THROW(keyedOnly.FindMatch(QStringLiteral("price")), std::out_of_range);
+  EXPECT_EQ(keyedOnly.FindMatch(QStringLiteral("loan")), "answer");
+
+  // A source that draws outside its range is caught by the checked access too.
+  ScriptedDraws wild;
+  wild.script = {5, -1};
+  platform::setRandom(&wild);
+  EXPECT_THROW(keyedOnly.FindMatch(QStringLiteral("loan")), std::out_of_range);
+  EXPECT_THROW(keyedOnly.FindMatch(QStringLiteral("loan")), std::out_of_range);
+}
+
+// ------------------------------------------------------ the shipped answers
+
+// The secretary's Discussion area: a 270 x 193 text area with a border, no
+// scroll bars, in the system font (Liberation Sans, 13 pixels). Inside it a
+// frame of up to 2 pixels and the text's 4-pixel margin on every side.
+constexpr double kTextWidth = 270 - 2 * 2 - 2 * 4;
+constexpr double kTextHeight = 193 - 2 * 2 - 2 * 4;
+
+QFont discussionFont() {
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setPixelSize(13);
+  return font;
+}
+
+// Height of text laid out in the Discussion area's width, wrapped as a text
+// area wraps (at word boundaries, or anywhere in a word too long for a line).
+double laidOutHeight(const QString& text, const QFont& font) {
+  QTextLayout layout(text, font);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  layout.setTextOption(option);
+  const double lineSpacing = QFontMetricsF(font).lineSpacing();
+  double height = 0;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(kTextWidth);
+    height += std::max(lineSpacing, line.height());
+  }
+  layout.endLayout();
+  return height;
+}
+
+QString shippedFile() { return QStringLiteral(MARLET_SOURCE_DIR "/resources/Responses.txt"); }
+
+StringResponder shippedResponder() {
+  StringResponder r;
+  r.LoadFromFile(shippedFile(), QStringLiteral("/"), QStringLiteral("\t"));
+  return r;
+}
+
+// What is wrong with one answer as the secretary shows and speaks it, or "".
+QString answerFault(const QString& answer, const QFont& font) {
+  if (answer.isEmpty()) return QStringLiteral("empty");
+  // A "/" inside an answer splits it into fragments, which do not start and
+  // end like sentences.
+  if (!answer.front().isUpper()) return QStringLiteral("does not start with a capital");
+  if (!QStringLiteral(".!?").contains(answer.back())) return QStringLiteral("does not end a sentence");
+  for (const QChar c : answer)
+    if (c.category() == QChar::Symbol_Currency) return QStringLiteral("holds a currency symbol");
+  static const QRegularExpression abbreviation(QStringLiteral("\\b(e\\.g|i\\.e|etc|approx|mr|mrs|dr|vs)\\."),
+                                                QRegularExpression::CaseInsensitiveOption);
+  if (const auto m = abbreviation.match(answer); m.hasMatch()) return QStringLiteral("abbreviation ") + m.captured();
+  if (laidOutHeight(answer, font) > kTextHeight) return QStringLiteral("does not fit the Discussion area");
+  return {};
+}
+
+TEST_F(StringResponderTest, ShippedAnswersReadWellAndFitTheDiscussionArea) {
+  const QFont font = discussionFont();
+  ASSERT_EQ(QFontInfo(font).family(), QStringLiteral("Liberation Sans")) << "fonts-liberation is needed";
+
+  const StringResponder r = shippedResponder();
+  ASSERT_FALSE(r.RespondWith().isEmpty());
+  ASSERT_FALSE(r.RandomResponse().isEmpty());
+  const QStringList all = r.RespondWith() + r.RandomResponse();
+  for (const QString& answer : std::set<QString>(all.begin(), all.end())) {
+    const QString fault = answerFault(answer, font);
+    EXPECT_TRUE(fault.isEmpty()) << fault.toStdString() << ": " << answer.toStdString();
+  }
+  for (const QString& key : r.SearchFor()) {
+    EXPECT_FALSE(key.trimmed().isEmpty()) << "an empty key";
+    EXPECT_EQ(key, key.toLower()) << key.toStdString();
+  }
+  // No shipped key is empty, so an empty question gets a fallback.
+  EXPECT_TRUE(r.RandomResponse().contains(r.FindMatch(QString())));
+}
+
+// Every answer that FindMatch can give to question, found by scripting each
+// draw of its range in turn.
+QStringList everyAnswerTo(const StringResponder& r, const QString& question) {
+  ScriptedDraws draws;
+  platform::setRandom(&draws);
+  r.FindMatch(question);
+  const qint64 n = draws.ranges.at(0);
+  QStringList answers;
+  for (qint64 i = 0; i < n; ++i) {
+    draws.script = {i};
+    answers << r.FindMatch(question);
+  }
+  platform::setRandom(nullptr);
+  return answers;
+}
+
+TEST_F(StringResponderTest, TypicalStudentQuestionsGetKeyedAnswers) {
+  const StringResponder r = shippedResponder();
+  QFile fixture(QStringLiteral(MARLET_FIXTURES_DIR "/data/secretary-questions.txt"));
+  ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+  const QStringList lines = responder::SplitLines(QString::fromUtf8(fixture.readAll()));
+  ASSERT_FALSE(lines.isEmpty());
+  for (const QString& line : lines) {
+    // Each line: a question, a TAB, and a key of the topic it must reach.
+    const QStringList fields = line.split(QLatin1Char('\t'));
+    ASSERT_EQ(fields.size(), 2) << line.toStdString();
+    const QString& question = fields.at(0);
+    SCOPED_TRACE(question.toStdString());
+    QStringList topic;
+    for (qsizetype k = 0; k < r.SearchFor().size(); ++k)
+      if (r.SearchFor().at(k) == fields.at(1)) topic << r.RespondWith().at(k);
+    ASSERT_FALSE(topic.isEmpty()) << "no key " << fields.at(1).toStdString();
+
+    const QStringList answers = everyAnswerTo(r, question);
+    bool reachesTopic = false;
+    for (const QString& a : answers) {
+      EXPECT_FALSE(r.RandomResponse().contains(a)) << "a fallback: " << a.toStdString();
+      reachesTopic = reachesTopic || topic.contains(a);
+    }
+    EXPECT_TRUE(reachesTopic);
+  }
+}
+
+}  // namespace
