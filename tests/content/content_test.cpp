@@ -14,7 +14,6 @@
 #include <set>
 
 #include <QFile>
-#include <QFileInfo>
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -160,8 +159,6 @@ struct WorksheetSet {
 };
 const WorksheetSet kSets[] = {{0, "WorksheetsJnr.txt"}, {1, "Worksheets.txt"}};
 
-bool shipped(const char* file) { return QFileInfo::exists(kShipped + QLatin1Char('/') + QLatin1String(file)); }
-
 // Reads the worksheet set the program chooses.
 void loadSet(qint64 type) {
   Preferences::WorksheetType = type;
@@ -228,8 +225,6 @@ PrintedSheet printSheet(const QString& text, int W, int H) {
 }
 
 TEST_F(ContentTest, ThePreferenceLineChoosesTheWorksheetSet) {
-  for (const auto& set : kSets)
-    if (!shipped(set.file)) GTEST_SKIP() << set.file << " is not written yet";
   Preferences::PreferenceDefaults();
   ASSERT_TRUE(Preferences::WritePreferenceFile());
   const QString path = Preferences::GetPreferenceFolder();
@@ -281,7 +276,6 @@ TEST_F(ContentTest, ThePreferenceLineChoosesTheWorksheetSet) {
 TEST_F(ContentTest, EachWorksheetSetHasTheMenusTwentyOneSheetsInOrder) {
   for (const auto& set : kSets) {
     SCOPED_TRACE(set.file);
-    if (!shipped(set.file)) GTEST_SKIP() << set.file << " is not written yet";
     prompts.shown.clear();
     Globals::ccurrency = 0;
     loadSet(set.type);
@@ -322,7 +316,6 @@ TEST_F(ContentTest, EveryWorksheetFitsTheWindowAndAtMostThreePrintedPages) {
   const Paper papers[] = {{"A4", QPageSize::A4}, {"Letter", QPageSize::Letter}};
   for (const auto& set : kSets) {
     SCOPED_TRACE(set.file);
-    if (!shipped(set.file)) GTEST_SKIP() << set.file << " is not written yet";
     Globals::ccurrency = 1;  // the symbol the defaults choose
     loadSet(set.type);
     ASSERT_EQ(Globals::WorksheetTitle.size(), Globals::WorksheetText.size());
@@ -360,8 +353,6 @@ class ShippedStart : public shell_tests::ShellTest {
 };
 
 TEST_F(ShippedStart, ANewStartShowsNoMessageBeforeTheOfficeAndTheScenario) {
-  for (const auto& set : kSets)
-    if (!shipped(set.file)) GTEST_SKIP() << set.file << " is not written yet";
   App::Event_Open();
   EXPECT_TRUE(prompts.shown.empty()) << show(prompts.messages().join(" | "));
   EXPECT_EQ(office.shows, 1);
