@@ -74,11 +74,20 @@ QImage picture(const char* name) {
 
 }  // namespace
 
+// MARLET_DATA_FROM_BIN, set by the build from the install folders, leads from
+// an installed program's folder to its resources ("../share/marlet").
+QString FolderFor(const QString& programFolder) {
+  const QDir dir(programFolder);
+  const QString beside = dir.filePath(QStringLiteral("resources"));
+  if (QFileInfo(beside).isDir()) return beside;
+  const QString installed = QDir::cleanPath(dir.filePath(QStringLiteral(MARLET_DATA_FROM_BIN)));
+  if (QFileInfo(installed).isDir()) return installed;
+  return beside;
+}
+
 QString Folder() {
   if (!folderOverride.isEmpty()) return folderOverride;
-  const QString base =
-      QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
-  return QDir(base).filePath(QStringLiteral("resources"));
+  return FolderFor(QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath());
 }
 
 void SetFolder(const QString& folder) { folderOverride = folder; }

@@ -1,6 +1,6 @@
 #pragma once
-// The pictures, sounds and the talking-head clip that ship in the resources
-// folder beside the program. Each is reached through its accessor, loaded on
+// The pictures, sounds and the talking-head clip that ship in the program's
+// resources folder. Each is reached through its accessor, loaded on
 // first use and kept for the rest of the run. A resource that is missing or
 // unreadable yields none (a null picture, nullptr); nothing here throws.
 //
@@ -18,7 +18,11 @@
 
 namespace Resources {
 
-// The resources folder: "resources" beside the program unless a test set one.
+// The resources folder of a program in programFolder: "resources" beside it
+// (a build tree), else the installed share/marlet (bin/../share/marlet) when
+// that folder exists, else "resources" beside it all the same.
+QString FolderFor(const QString& programFolder);
+// The resources folder of this program, unless a test set one.
 QString Folder();
 // Sets the resources folder (tests); an empty text goes back to the default.
 void SetFolder(const QString& folder);

@@ -168,7 +168,7 @@ QString App::VersionText() {
 App::App(int& argc, char** argv) : platform::GuardedApplication(argc, argv) {
   setApplicationName(QStringLiteral("Marlet"));
   setApplicationVersion(VersionText());
-  setDesktopFileName(QStringLiteral("marlet"));
+  setDesktopFileName(QStringLiteral("example.marlet.Marlet"));
   // The windows are laid out for a system font of Helvetica's metrics at 13
   // points (72 to the inch); Liberation Sans has them.
   QFont system(QStringLiteral("Liberation Sans"));

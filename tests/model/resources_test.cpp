@@ -230,9 +230,40 @@ TEST_F(ResourcesTest, TalkingHeadIsTheGifWhenNoMovieCanBeRead) {
   EXPECT_EQ(Resources::ZovidTalk(), nullptr);  // tried once per run
 }
 
-TEST_F(ResourcesTest, DefaultFolderSitsBesideTheProgram) {
+TEST_F(ResourcesTest, DefaultFolderIsTheProgramsOwn) {
   Resources::SetFolder(QString());
-  EXPECT_EQ(Resources::Folder(), QCoreApplication::applicationDirPath() + QStringLiteral("/resources"));
+  EXPECT_EQ(Resources::Folder(), Resources::FolderFor(QCoreApplication::applicationDirPath()));
   EXPECT_EQ(Resources::Path(QStringLiteral("Newspaper.txt")),
-            QCoreApplication::applicationDirPath() + QStringLiteral("/resources/Newspaper.txt"));
+            QDir(Resources::FolderFor(QCoreApplication::applicationDirPath())).filePath("Newspaper.txt"));
+}
+
+// A program in a build tree has its resources beside it; an installed one in
+// bin finds them in share/marlet; with neither, it names the folder beside it.
+TEST(ResourceFolder, BuildTreeFirstThenTheInstalledPlace) {
+  const struct {
+    bool beside, installed;
+    const char* expected;  // relative to the prefix
+  } cases[] = {
+      {true, false, "bin/resources"},
+      {false, true, "share/marlet"},
+      {true, true, "bin/resources"},
+      {false, false, "bin/resources"},
+  };
+  for (const auto& c : cases) {
+    QTemporaryDir prefix;
+    ASSERT_TRUE(prefix.isValid());
+    const QDir root(prefix.path());
+    ASSERT_TRUE(root.mkpath("bin"));
+    if (c.beside) ASSERT_TRUE(root.mkpath("bin/resources"));
+    if (c.installed) ASSERT_TRUE(root.mkpath("share/marlet"));
+    EXPECT_EQ(Resources::FolderFor(root.filePath("bin")), root.filePath(c.expected))
+        << "beside " << c.beside << ", installed " << c.installed;
+  }
+  // A file of that name is no folder.
+  QTemporaryDir prefix;
+  const QDir root(prefix.path());
+  ASSERT_TRUE(root.mkpath("bin") && root.mkpath("share/marlet"));
+  QFile stray(root.filePath("bin/resources"));
+  ASSERT_TRUE(stray.open(QIODevice::WriteOnly));
+  EXPECT_EQ(Resources::FolderFor(root.filePath("bin")), root.filePath("share/marlet"));
 }

@@ -1,24 +1,32 @@
-// Installing Marlet into a fresh prefix as the README's play command does.
+// Installing Marlet as the README's play command does, and the desktop
+// descriptions a school's software tools read.
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "model/Resources.h"
+
 namespace {
+
+const QString kId = QStringLiteral("example.marlet.Marlet");
 
 struct Outcome {
   int code = -1;
   QString output;
 };
 
-Outcome run(const QString& program, const QStringList& args) {
+Outcome run(const QString& program, const QStringList& args, const QProcessEnvironment& env = {}) {
   QProcess p;
   p.setProcessChannelMode(QProcess::MergedChannels);
+  if (!env.isEmpty()) p.setProcessEnvironment(env);
   p.start(program, args);
   Outcome r;
   if (!p.waitForFinished(120000)) return r;
@@ -32,49 +40,126 @@ QString readText(const QString& path) {
   return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
-}  // namespace
-
-TEST(Install, DesktopEntryValidates) {
-  const QString validate = QStandardPaths::findExecutable("desktop-file-validate");
-  if (validate.isEmpty()) GTEST_SKIP() << "desktop-file-utils is not installed";
-  const Outcome r = run(validate, {QStringLiteral(MARLET_SOURCE_DIR "/install/marlet.desktop")});
-  EXPECT_EQ(r.code, 0) << r.output.toStdString();
-  EXPECT_FALSE(r.output.contains("error")) << r.output.toStdString();
-  EXPECT_FALSE(r.output.contains("warning")) << r.output.toStdString();
-  const QString entry = readText(QStringLiteral(MARLET_SOURCE_DIR "/install/marlet.desktop"));
-  EXPECT_TRUE(entry.contains("\nExec=marlet %f\n"));
-  EXPECT_TRUE(entry.contains("\nMimeType=application/x-marlet;\n"));
+QString tool(const char* name) {
+  const QString path = QStandardPaths::findExecutable(QString::fromLatin1(name));
+  EXPECT_FALSE(path.isEmpty()) << name << " is missing: scripts/install-deps installs it";
+  return path;
 }
 
-TEST(Install, SavedGamesBelongToMarletInAFreshPrefix) {
-  const QString cmake = QStandardPaths::findExecutable("cmake");
-  ASSERT_FALSE(cmake.isEmpty());
-  QTemporaryDir prefix;
-  ASSERT_TRUE(prefix.isValid());
-  const Outcome install = run(cmake, {"--install", MARLET_BUILD_DIR, "--prefix", prefix.path()});
-  ASSERT_EQ(install.code, 0) << install.output.toStdString();
-  const QDir root(prefix.path());
+QString shipped(const QString& name) { return QStringLiteral(MARLET_SOURCE_DIR "/install/") + name; }
 
-  // The command runs the program, which finds its resources beside itself.
-  const QFileInfo command(root.filePath("bin/marlet"));
-  EXPECT_TRUE(command.isSymLink());
-  EXPECT_TRUE(QFileInfo(command.canonicalFilePath()).isExecutable());
-  const QDir home = QFileInfo(command.canonicalFilePath()).dir();
-  for (const char* resource : {"resources/CompBuilding.jpg", "resources/MLIcon64.png", "resources/Complete.wav",
-                               "resources/MarletManual.pdf"})
-    EXPECT_TRUE(QFileInfo::exists(home.filePath(resource))) << resource;
-  EXPECT_FALSE(QFileInfo::exists(home.filePath("resources/art")));
+// Every file and link under root, as paths relative to it.
+QSet<QString> filesUnder(const QString& root) {
+  QSet<QString> files;
+  QDirIterator it(root, QDir::Files | QDir::System | QDir::Hidden, QDirIterator::Subdirectories);
+  while (it.hasNext()) files.insert(QDir(root).relativeFilePath(it.next()));
+  return files;
+}
 
-  EXPECT_TRUE(QFileInfo::exists(root.filePath("share/applications/marlet.desktop")));
-  EXPECT_TRUE(QFileInfo::exists(root.filePath("share/icons/hicolor/48x48/apps/marlet.png")));
-  EXPECT_TRUE(QFileInfo::exists(root.filePath("share/icons/hicolor/scalable/apps/marlet.svg")));
+// The shared caches that the desktop's refresh tools keep beside Marlet's
+// files; they index every program and type in their folders.
+bool isSharedCache(const QString& path) {
+  static const QSet<QString> mimeCaches = {"aliases", "generic-icons", "globs", "globs2", "icons",
+                                           "magic", "mime.cache", "subclasses", "treemagic", "types",
+                                           "version", "XMLnamespaces"};
+  if (path.startsWith("share/mime/") && mimeCaches.contains(path.mid(11))) return true;
+  return path == "share/applications/mimeinfo.cache" || path == "share/icons/hicolor/icon-theme.cache";
+}
 
-  // The refreshed caches: "*.marlet" is a kind of zip archive of its own,
-  // and Marlet is the program that opens it.
-  if (QStandardPaths::findExecutable("update-mime-database").isEmpty()) GTEST_SKIP() << "no shared-mime-info";
-  EXPECT_TRUE(readText(root.filePath("share/mime/globs2")).contains("application/x-marlet:*.marlet"));
-  EXPECT_TRUE(readText(root.filePath("share/mime/subclasses")).contains("application/x-marlet application/zip"));
-  if (QStandardPaths::findExecutable("update-desktop-database").isEmpty()) GTEST_SKIP() << "no desktop-file-utils";
-  EXPECT_TRUE(readText(root.filePath("share/applications/mimeinfo.cache"))
-                  .contains("application/x-marlet=marlet.desktop;"));
+}  // namespace
+
+// The desktop entry passes without a hint, the AppStream description without
+// a warning, and the two name the same program, command and file type.
+TEST(Install, DesktopDescriptionsValidateAndAgree) {
+  const QString desktop = shipped(kId + ".desktop");
+  const QString metainfo = shipped(kId + ".metainfo.xml");
+  const Outcome entry = run(tool("desktop-file-validate"), {desktop});
+  EXPECT_EQ(entry.code, 0) << entry.output.toStdString();
+  EXPECT_EQ(entry.output.trimmed(), QString()) << "every hint counts";
+  const Outcome appstream = run(tool("appstreamcli"), {"validate", "--no-net", metainfo});
+  EXPECT_EQ(appstream.code, 0) << appstream.output.toStdString();
+  for (const QString& line : appstream.output.split('\n'))
+    EXPECT_FALSE(line.startsWith("E:") || line.startsWith("W:")) << line.toStdString();
+
+  const QString e = readText(desktop);
+  for (const char* line : {"\nExec=marlet %f\n", "\nMimeType=application/x-marlet;\n", "\nIcon=marlet\n",
+                           "\nCategories=Education;Economy;\n"})
+    EXPECT_TRUE(e.contains(QString::fromLatin1(line))) << line;
+  const QString m = readText(metainfo);
+  for (const QString& element :
+       {"<id>" + kId + "</id>", "<launchable type=\"desktop-id\">" + kId + ".desktop</launchable>",
+        QStringLiteral("<binary>marlet</binary>"), QStringLiteral("<mediatype>application/x-marlet</mediatype>"),
+        QStringLiteral("<content_rating type=\"oars-1.1\""), QStringLiteral("<screenshot type=\"default\">"),
+        QStringLiteral("<release version=\"1.1.2\"")})
+    EXPECT_TRUE(m.contains(element)) << element.toStdString();
+}
+
+// An install into a fresh prefix, and a staged one as a package build makes:
+// every file is in its standard place and listed in install_manifest.txt, so
+// that deleting the listed files removes Marlet; only a real install also
+// refreshes the desktop's shared caches. (One test: both write the build
+// folder's one manifest.)
+TEST(Install, EveryFileInItsPlaceAndInTheManifest) {
+  const QString cmake = tool("cmake");
+  for (const bool staged : {false, true}) {
+    SCOPED_TRACE(staged ? "staged (DESTDIR)" : "into a prefix");
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QString prefix = dir.path();
+    if (staged) {
+      env.insert("DESTDIR", dir.path());
+      prefix = QStringLiteral("/usr");
+    }
+    const Outcome install = run(cmake, {"--install", MARLET_BUILD_DIR, "--prefix", prefix}, env);
+    ASSERT_EQ(install.code, 0) << install.output.toStdString();
+    const QDir root(staged ? dir.filePath("usr") : dir.path());
+
+    // The program in bin (itself, not a link) finds its resources and the
+    // handbook in share/marlet; the sources of the content are not shipped.
+    const QFileInfo program(root.filePath("bin/marlet"));
+    EXPECT_TRUE(program.isFile() && !program.isSymLink() && program.isExecutable());
+    const QString folder = Resources::FolderFor(root.filePath("bin"));
+    EXPECT_EQ(folder, root.filePath("share/marlet"));
+    Resources::SetFolder(folder);
+    for (const char* resource : {"MarletManual.pdf", "Parts_Info.txt", "CompBuilding", "MLIcon64", "Complete.wav"})
+      EXPECT_TRUE(Resources::Find(QString::fromLatin1(resource)).startsWith(folder)) << resource;
+    Resources::SetFolder(QString());
+    EXPECT_FALSE(QFileInfo::exists(root.filePath("share/marlet/art")));
+    EXPECT_FALSE(QFileInfo::exists(root.filePath("share/marlet/manual")));
+
+    for (const QString& file :
+         {"share/applications/" + kId + ".desktop", "share/metainfo/" + kId + ".metainfo.xml",
+          QStringLiteral("share/mime/packages/marlet.xml"), QStringLiteral("share/mime/application/x-marlet.xml"),
+          QStringLiteral("share/icons/hicolor/48x48/apps/marlet.png"),
+          QStringLiteral("share/icons/hicolor/scalable/apps/marlet.svg"),
+          QStringLiteral("share/icons/hicolor/48x48/mimetypes/application-x-marlet.png"),
+          QStringLiteral("share/icons/hicolor/scalable/mimetypes/application-x-marlet.svg")})
+      EXPECT_TRUE(QFileInfo(root.filePath(file)).isFile()) << file.toStdString();
+
+    // The manifest lists exactly the files under the prefix (as the
+    // installed system will see them: without DESTDIR), the shared caches of
+    // a real install aside.
+    QSet<QString> listed;
+    for (const QString& line : readText(MARLET_BUILD_DIR "/install_manifest.txt").split('\n', Qt::SkipEmptyParts)) {
+      ASSERT_TRUE(line.startsWith(prefix + '/')) << line.toStdString();
+      listed.insert(QDir(prefix).relativeFilePath(line));
+    }
+    const QSet<QString> present = filesUnder(root.path());
+    for (const QString& file : listed) EXPECT_TRUE(present.contains(file)) << "listed, not installed: " << file.toStdString();
+    int caches = 0;
+    for (const QString& file : present - listed) {
+      EXPECT_TRUE(!staged && isSharedCache(file)) << "installed, not listed: " << file.toStdString();
+      ++caches;
+    }
+    if (staged) continue;
+    EXPECT_GT(caches, 0) << "a real install refreshes the caches";
+
+    // The refreshed caches: "*.marlet" is a kind of zip archive of its own,
+    // and Marlet is the program that opens it.
+    EXPECT_TRUE(readText(root.filePath("share/mime/globs2")).contains("application/x-marlet:*.marlet"));
+    EXPECT_TRUE(readText(root.filePath("share/mime/subclasses")).contains("application/x-marlet application/zip"));
+    EXPECT_TRUE(readText(root.filePath("share/applications/mimeinfo.cache"))
+                    .contains("application/x-marlet=" + kId + ".desktop;"));
+  }
 }
