@@ -3,7 +3,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <csignal>
 
@@ -22,10 +21,14 @@ TEST(Smoke, ProgramStartsAndRunsUntilStopped) {
   program.setProcessChannelMode(QProcess::MergedChannels);
   program.start(QStringLiteral(MARLET_PROGRAM), {});
   ASSERT_TRUE(program.waitForStarted(10000));
-  QThread::msleep(2500);
-  EXPECT_EQ(program.state(), QProcess::Running) << program.readAll().toStdString();
-  // The start-up has run: a first start writes the preference file.
-  EXPECT_TRUE(QFileInfo::exists(home.filePath(QStringLiteral("share/Marlet Preferences"))));
+  // The start-up has run: a first start writes the preference file. A busy
+  // machine (the whole suite at once, under the sanitizers) may take a while.
+  const QString preferences = home.filePath(QStringLiteral("share/Marlet Preferences"));
+  for (int waited = 0; waited < 60000 && !QFileInfo::exists(preferences); waited += 100)
+    if (program.waitForFinished(100)) break;
+  EXPECT_TRUE(QFileInfo::exists(preferences));
+  // ...and the program runs on with its windows up (stopped by its own id only).
+  ASSERT_FALSE(program.waitForFinished(1000)) << program.readAll().toStdString();
   ASSERT_EQ(::kill(static_cast<pid_t>(program.processId()), SIGTERM), 0);
   EXPECT_TRUE(program.waitForFinished(10000));
 }
