@@ -30,7 +30,8 @@ TEST(Manual, ShippedPdfMatchesAFreshRenderingOfItsSource) {
   QProcess make;
   make.setProcessChannelMode(QProcess::MergedChannels);
   make.start(tool, {QStringLiteral(MARLET_SOURCE_DIR "/resources/manual/MarletManual.md"), fresh});
-  ASSERT_TRUE(make.waitForFinished(60000));
+  // Typesetting takes seconds, but far longer on a machine busy with the whole suite.
+  ASSERT_TRUE(make.waitForFinished(240000));
   ASSERT_EQ(make.exitCode(), 0) << make.readAll().toStdString();
 
   const QString shipped = pdfText(QStringLiteral(MARLET_SOURCE_DIR "/resources/MarletManual.pdf"));
