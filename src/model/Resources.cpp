@@ -68,6 +68,12 @@ QImage picture(const char* name) {
     image = reader.read();
   }
   if (image.isNull()) return image;  // asked for again next time
+  // A picture drawn with several pixels to the point (the newspaper's
+  // masthead) notes the ratio in its file, so it is shown and printed at its
+  // size in points, sharp.
+  bool isNumber = false;
+  const double ratio = image.text(QStringLiteral("DevicePixelRatio")).toDouble(&isNumber);
+  if (isNumber && ratio > 1 && ratio <= 8) image.setDevicePixelRatio(ratio);
   pictures[key] = image;
   return image;
 }
@@ -138,7 +144,8 @@ std::shared_ptr<QMovie> ZovidTalk() {
     const QString path = Find(QString::fromUtf8(name));
     if (path.isEmpty()) continue;
     releaseAtExitOnce();
-    auto movie = std::make_shared<QMovie>(path);
+    // The clip is an animated GIF whatever its name ends in.
+    auto movie = std::make_shared<QMovie>(path, QByteArrayLiteral("gif"));
     if (movie->isValid()) {
       talkMovie.object = std::move(movie);
       break;

@@ -46,10 +46,13 @@ std::shared_ptr<platform::Sound> Failed();
 std::shared_ptr<platform::Sound> passed();
 std::shared_ptr<platform::Sound> Complete();
 
-// The secretary's talking head: "ZovidTalk.mov", else "ZovidTalk.gif".
+// The secretary's talking head, an animated GIF: "ZovidTalk.mov", else
+// "ZovidTalk.gif".
 std::shared_ptr<QMovie> ZovidTalk();
 
-// Pictures; a null QImage when none.
+// Pictures; a null QImage when none. A picture whose file notes a
+// "DevicePixelRatio" above 1 and up to 8 comes with that ratio, so it is drawn at its
+// size in points (newsroll2: 520 x 164 pixels, drawn at 130 x 41).
 QImage Girl1Pict();
 QImage Girl2Pict();
 QImage Man1Pict();

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
+#include <QMovie>
 #include <QTemporaryDir>
 
 #include "model/Preferences.h"
@@ -266,4 +270,72 @@ TEST(ResourceFolder, BuildTreeFirstThenTheInstalledPlace) {
   QFile stray(root.filePath("bin/resources"));
   ASSERT_TRUE(stray.open(QIODevice::WriteOnly));
   EXPECT_EQ(Resources::FolderFor(root.filePath("bin")), root.filePath("share/marlet"));
+}
+
+// The pictures and the clip of the later windows, as they ship: each loads
+// through its accessor at the size its window shows it at.
+TEST_F(ResourcesTest, ShippedArtLoadsAtItsShownSize) {
+  Resources::SetFolder(QStringLiteral(MARLET_SOURCE_DIR "/resources"));
+  struct Case { const char* name; QImage (*accessor)(); QSize shown; double ratio; };
+  const Case cases[] = {
+      {"ConferenceRoom640x480", Resources::ConferenceRoom640x480, {640, 480}, 1},
+      {"newsroll2", Resources::newsroll2, {130, 41}, 4},
+      {"Auditor", Resources::Auditor, {500, 440}, 1},
+      {"AuditorGirl", Resources::AuditorGirl, {500, 440}, 1},
+      {"VornMobile", Resources::VornMobile, {472, 352}, 1},
+      {"PlatformLogo", Resources::PlatformLogo, {151, 58}, 1},
+  };
+  for (const auto& c : cases) {
+    const QImage image = c.accessor();
+    ASSERT_FALSE(image.isNull()) << c.name;
+    EXPECT_EQ(image.deviceIndependentSize().toSize(), c.shown) << c.name;
+    EXPECT_EQ(image.devicePixelRatio(), c.ratio) << c.name;
+    EXPECT_EQ(image.size(), c.shown * c.ratio) << c.name;
+  }
+
+  const auto movie = Resources::ZovidTalk();
+  ASSERT_NE(movie, nullptr);
+  EXPECT_EQ(movie->fileName(), QStringLiteral(MARLET_SOURCE_DIR "/resources/ZovidTalk.mov"));
+  EXPECT_EQ(movie->frameCount(), 15);
+  // The frames and their times as the file holds them (a playing movie
+  // measures its delays on a running clock).
+  QImageReader clip(movie->fileName(), "gif");
+  int length = 0;
+  QImage resting;
+  QList<QImage> frames;
+  while (clip.canRead()) {
+    const QImage frame = clip.read();
+    ASSERT_FALSE(frame.isNull()) << clip.errorString().toStdString();
+    EXPECT_EQ(frame.size(), QSize(100, 120));
+    if (length <= 100 && length + clip.nextImageDelay() > 100) resting = frame;  // shown at 0.1 s
+    frames += frame;
+    length += clip.nextImageDelay();
+  }
+  EXPECT_EQ(frames.size(), 15);
+  EXPECT_EQ(length, 1500);
+  ASSERT_FALSE(frames.isEmpty());
+  EXPECT_EQ(frames.first(), resting);  // she starts from rest and rests at 0.1 s
+  // A GIF movie steps only forward, one frame at a time, from its first.
+  ASSERT_TRUE(movie->jumpToFrame(0));
+  ASSERT_TRUE(movie->jumpToFrame(1));
+  EXPECT_EQ(movie->currentImage().convertToFormat(QImage::Format_ARGB32),
+            resting.convertToFormat(QImage::Format_ARGB32));
+  EXPECT_GT(std::count_if(frames.begin(), frames.end(), [&](const QImage& f) { return f != resting; }), 8);
+}
+
+TEST_F(ResourcesTest, PictureTakesOnlyASensiblePixelRatioFromItsFile) {
+  struct Case { const char* noted; double ratio; };
+  const Case cases[] = {{"2", 2}, {"8", 8}, {"1", 1}, {"0.5", 1}, {"9", 1}, {"-4", 1},
+                        {"nan", 1}, {"inf", 1}, {"four", 1}, {"", 1}};
+  for (const auto& c : cases) {
+    Resources::ResetCaches();
+    QImage image(16, 8, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    image.setText(QStringLiteral("DevicePixelRatio"), QString::fromUtf8(c.noted));
+    ASSERT_TRUE(image.save(file(QStringLiteral("newsroll2.png")), "PNG"));
+    const QImage loaded = Resources::newsroll2();
+    ASSERT_FALSE(loaded.isNull()) << c.noted;
+    EXPECT_EQ(loaded.devicePixelRatio(), c.ratio) << c.noted;
+    EXPECT_EQ(loaded.size(), QSize(16, 8)) << c.noted;
+  }
 }
