@@ -1,8 +1,8 @@
 #include "office/ProductionOrder.h"
 
-
 #include "model/GameState.h"
 #include "model/Globals.h"
+#include "model/rules/Production.h"
 #include "office/MaskedField.h"
 #include "office/Office1024Window.h"
 #include "platform/Guard.h"
@@ -14,8 +14,6 @@
 namespace ProductionOrder {
 
 namespace {
-
-using platform::addClamped;
 
 // The order as typed (or pasted): its leading number, whole part, at most 1e12.
 qint64 ReadOrder(Office1024Window& office) {
@@ -32,17 +30,17 @@ void ResetField(Office1024Window& office) {
 
 void Say(const QString& text) { platform::prompts().ok(text); }
 
-void TakeIntoWeek(qint64 units) {
-  Globals::ppcumulativeweeklytotal = addClamped(Globals::ppcumulativeweeklytotal, units);
-  Globals::gsavegame = true;
+// The week's orders, this one included, are more than the staff can manage.
+bool OverCapacity() {
+  return Rules::ExceedsCapability(Globals::ppcumulativeweeklytotal, GameState::CurrentStaffCapability);
 }
 
 // Refuses an order the parts in store cannot build; true when it was refused.
 // A morale penalty it has already cost stays.
 bool RefusedForParts(Office1024Window& office, qint64 units) {
   const qint64 potential = GameState::CurrentProductionPotential;
-  if (units <= potential) return false;
-  Globals::ppcumulativeweeklytotal = addClamped(Globals::ppcumulativeweeklytotal, -units);
+  if (Rules::PartsAllow(units, potential)) return false;
+  Rules::WithdrawOrder(units);
   if (potential >= 1) {
     Say(QStringLiteral("With the current inventory of parts, you can only produce ") + platform::integerText(potential) +
         QStringLiteral(" units."));
@@ -69,22 +67,6 @@ QString CapacityWarning() {
   return QStringLiteral("You have exceeded your staff production potential, production failure rate is at risk!");
 }
 
-bool ExceedsCapability(qint64 runningTotal, qint64 capability) {
-  return double(runningTotal) > double(capability) * 1.1;
-}
-
-void MoralePenalty(qint64 units) {
-  const double ratio = double(GameState::CurrentStaffCapability) / double(units);
-  double factor = ratio;  // a negative capability is its own factor
-  if (ratio >= 0.8) factor = 0.8;
-  else if (ratio > 0.6) factor = 0.6;
-  else if (ratio >= 0.0) factor = 0.4;
-  GameState::CurrentMorale *= factor;
-  if (GameState::CurrentMorale > 1.0) GameState::CurrentMorale = 1.0;
-  if (GameState::CurrentMorale < 0.0) GameState::CurrentMorale = 0.2;
-  GameState::CreateMoraleDescription();
-}
-
 bool keyDown(Office1024Window& office, int key) {
   if (key != kReturnKey && key != kEnterKey) return false;
   return platform::guardValue(false, [&office] {
@@ -98,13 +80,13 @@ bool keyDown(Office1024Window& office, int key) {
       Say(QStringLiteral("Enter the number of units to produce."));
       return false;
     }
-    TakeIntoWeek(units);
-    if (ExceedsCapability(Globals::ppcumulativeweeklytotal, GameState::CurrentStaffCapability)) {
+    Rules::TakeOrderIntoWeek(units);
+    if (OverCapacity()) {
       if (!platform::prompts().yesNo(CapacityWarning() + QStringLiteral("\n\nDo you still want to use this quantity?"))) {
-        Globals::ppcumulativeweeklytotal = addClamped(Globals::ppcumulativeweeklytotal, -units);
+        Rules::WithdrawOrder(units);
         return true;
       }
-      MoralePenalty(units);
+      Rules::ApplyMoralePenalty(units);
     }
     if (RefusedForParts(office, units)) return false;
     HandOver(office, units);
@@ -120,16 +102,16 @@ void hotSpotMouseUp(Office1024Window& office) {
       return;
     }
     // After the last week there is no week left to build in.
-    if (GameState::CurrentWeek > GameState::kWeeks - 1) {
+    if (!Rules::WeekLeftToBuildIn(GameState::CurrentWeek)) {
       ResetField(office);
       Say(QStringLiteral("Game Over."));
       return;
     }
     office.ProductionOrderEditField()->setText(QStringLiteral("0"));
-    TakeIntoWeek(units);
-    if (ExceedsCapability(Globals::ppcumulativeweeklytotal, GameState::CurrentStaffCapability)) {
+    Rules::TakeOrderIntoWeek(units);
+    if (OverCapacity()) {
       Say(CapacityWarning());
-      MoralePenalty(units);
+      Rules::ApplyMoralePenalty(units);
     }
     if (RefusedForParts(office, units)) return;
     HandOver(office, units);

@@ -3,7 +3,9 @@
 // placed from the production hot spot or with Return. An order is weighed
 // against what the staff can build (a warning and a cut in morale when the
 // week's orders run more than a tenth over) and against the parts in store,
-// then handed to the production centre, which builds it.
+// then handed to the production centre, which builds it. The model decides
+// each of these (model/rules/Production.h); this file asks the player and
+// shows the answers.
 
 #include <QString>
 #include <QtGlobal>
@@ -25,13 +27,5 @@ void hotSpotMouseUp(Office1024Window& office);
 
 // The over-capacity warning, shown alone or ahead of the question.
 QString CapacityWarning();
-
-// The week's running total, counting order, is over what the staff can
-// manage: strictly more than capability x 1.1.
-bool ExceedsCapability(qint64 runningTotal, qint64 capability);
-
-// Cuts staff morale for an over-capacity order of units by the factor its
-// ratio of capability to units earns, and renames the morale.
-void MoralePenalty(qint64 units);
 
 }  // namespace ProductionOrder

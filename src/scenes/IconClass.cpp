@@ -15,9 +15,9 @@ int paintCoordinate(qint64 v) {
 
 }  // namespace
 
-void AppendGridIcons(std::vector<IconClass>& icons, qint64 count, qint64 firstTop, qint64 layerDown) {
-  qint64 x = 35, y = firstTop, row = 1, dx = 0, dy = 0;
-  const qint64 lastDy = layerDown * (kLayers - 1);
+void AppendGridIcons(std::vector<IconClass>& icons, qint64 count, const Grid& grid) {
+  qint64 x = 35, y = grid.firstTop, row = 1, dx = 0, dy = 0;
+  const qint64 lastDy = grid.layerDown * (kLayers - 1);
   for (qint64 n = 0; n < count; ++n) {
     icons.emplace_back(x - dx, y + dy);
     x += 40;
@@ -27,14 +27,16 @@ void AppendGridIcons(std::vector<IconClass>& icons, qint64 count, qint64 firstTo
       ++row;
       if (row > kRows) {
         row = 1;
-        y = firstTop;
-        dy += layerDown;
+        y = grid.firstTop;
+        dy += grid.layerDown;
         dx += 4;
         if (dy > lastDy) break;
       }
     }
   }
 }
+
+QColor BackgroundColour() { return QColor(0x6B, 0xC6, 0xEF); }
 
 void WipePatch(QPainter& painter, const QImage& backdrop, const QImage& sizer, qint64 x, qint64 y,
                const QColor& fallback) {

@@ -34,9 +34,21 @@ inline constexpr qint64 kLayers = 3;
 inline constexpr qint64 kPlaces = kColumns * kRows * kLayers;  // 270
 inline constexpr qint64 kLayerPlaces = kColumns * kRows;       // 90
 
-// Appends min(count, 270) icons to icons, in showing order, on the grid whose
-// first row has its top at firstTop. A count of 0 or less appends none.
-void AppendGridIcons(std::vector<IconClass>& icons, qint64 count, qint64 firstTop, qint64 layerDown);
+// Where each scene's grid stands: the top of its first row, and how much
+// lower each layer stands than the one beneath.
+struct Grid {
+  qint64 firstTop;
+  qint64 layerDown;
+};
+inline constexpr Grid kProductionFloor{34, 8};
+inline constexpr Grid kSalesHall{22, 10};
+
+// Appends min(count, 270) icons to icons, in showing order, on the grid. A
+// count of 0 or less appends none.
+void AppendGridIcons(std::vector<IconClass>& icons, qint64 count, const Grid& grid);
+
+// The scenes' colour under their backdrops, and where a backdrop is missing.
+QColor BackgroundColour();
 
 // Copies the rectangle of backdrop at (x, y), as large as sizer, unscaled to
 // the same place under painter, wiping what was drawn there. Without a sizer

@@ -1,7 +1,5 @@
 #include "scenes/ProductionWindow.h"
 
-#include <cmath>
-
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
@@ -12,6 +10,7 @@
 #include "model/Globals.h"
 #include "model/Preferences.h"
 #include "model/Resources.h"
+#include "model/rules/Production.h"
 #include "platform/Guard.h"
 #include "platform/Numbers.h"
 #include "platform/TimerPeriod.h"
@@ -25,10 +24,7 @@ constexpr int kWidth = 640;
 constexpr int kHeight = 480;
 constexpr int kBufferHeight = 400;  // the floor; the strip below holds the counters
 
-// Figures of the company are 64-bit; a damaged saved game must not make them wrap.
 using platform::addClamped;
-using platform::mulClamped;
-using platform::subClamped;
 
 // A sound still playing from the computer before is left to finish: at the
 // fastest speeds the computers come quicker than the sounds end.
@@ -56,7 +52,7 @@ ProductionWindow* ProductionWindow::instance(QWidget* parent) {
 
 ProductionWindow* ProductionWindow::existing() { return s_instance.data(); }
 
-QColor ProductionWindow::BackgroundColour() { return QColor(0x6B, 0xC6, 0xEF); }
+QColor ProductionWindow::BackgroundColour() { return SceneIcons::BackgroundColour(); }
 
 ProductionWindow::ProductionWindow(QWidget* parent) : QDialog(parent) {
   Layout();
@@ -108,8 +104,8 @@ void ProductionWindow::StartProduction(qint64 units) {
   GameState::CalculateStaffCapability();
   CalculateStaffEfficiency(units);
   CalculateProductionSuccess(units, GameState::CurrentEfficiency, GameState::CurrentMorale);
-  GameState::CurrentStock = addClamped(GameState::CurrentStock, m_RunPassed);
-  UpdatePartsInventory(addClamped(m_RunPassed, m_RunFailed));
+  Rules::AddToStock(m_Run.passed);
+  UpdatePartsInventory(units);  // every computer built, passed or failed
 
   CalculateIcons(units);
   Buffer = QImage(kWidth, kBufferHeight, QImage::Format_RGB16);
@@ -122,41 +118,19 @@ void ProductionWindow::StartProduction(qint64 units) {
 }
 
 void ProductionWindow::CalculateStaffEfficiency(qint64 units) {
-  double efficiency = 1.0;
-  if (units > 0) efficiency = double(GameState::CurrentStaffCapability) / double(units);
-  if (efficiency > 1.0) efficiency = 1.0;
-  GameState::CurrentEfficiency = efficiency;
+  GameState::CurrentEfficiency = Rules::StaffEfficiency(GameState::CurrentStaffCapability, units);
 }
 
 void ProductionWindow::CalculateProductionSuccess(qint64 units, double efficiency, double morale) {
-  // The run takes staff morale as it is meant to be, from 0 to 1, even when a
-  // negative capital has driven the figure below zero.
-  if (std::isnan(morale) || morale < 0.0) morale = 0.0;
-  if (morale > 1.0) morale = 1.0;
-  if (std::isnan(efficiency)) efficiency = 0.0;
-  ProductionPercentage = (efficiency + morale) / 2.0;
-
-  qint64 passed = platform::truncToInteger(double(units) * ProductionPercentage);
-  if (passed < 0) passed = 0;
-  if (passed > units) passed = units;
-  m_RunPassed = passed;
-  m_RunFailed = units - passed;
-
-  // The week keeps every run's computers; this window keeps its own.
-  qint64& weekPassed = GameState::ProductionPassed[GameState::CurrentWeek];
-  qint64& weekFailed = GameState::ProductionFailed[GameState::CurrentWeek];
-  weekPassed = addClamped(weekPassed, m_RunPassed);
-  weekFailed = addClamped(weekFailed, m_RunFailed);
+  m_Run = Rules::RunOutcome(units, efficiency, morale);
+  ProductionPercentage = m_Run.percentage;
+  Rules::RecordRun(m_Run);
 }
 
-void ProductionWindow::UpdatePartsInventory(qint64 units) {
-  for (qint64 i = 0; i <= GameState::PartsInventory.lastIndex(); ++i)
-    GameState::PartsInventory[i] =
-        subClamped(GameState::PartsInventory[i], mulClamped(units, GameState::RequiredParts[i]));
-}
+void ProductionWindow::UpdatePartsInventory(qint64 units) { Rules::UseParts(units); }
 
 void ProductionWindow::CalculateIcons(qint64 units) {
-  SceneIcons::AppendGridIcons(Icons, units, 34, 8);
+  SceneIcons::AppendGridIcons(Icons, units, SceneIcons::kProductionFloor);
 }
 
 void ProductionWindow::UpdateDisplay() {
@@ -170,18 +144,18 @@ void ProductionWindow::UpdateDisplay() {
 void ProductionWindow::AnimationTimer_Action() {
   platform::guard([this] {
     if (CurrentIcon < 0 || CurrentIcon >= qint64(Icons.size())) {
-      PassedUnits = m_RunPassed;
-      FailedUnits = m_RunFailed;
+      PassedUnits = m_Run.passed;
+      FailedUnits = m_Run.failed;
       UpdateDisplay();
       m_AnimationTimer->stop();
       Globals::GetOfficeWindow().Refresh();
-    } else if (PassedUnits < m_RunPassed) {
+    } else if (PassedUnits < m_Run.passed) {
       ++PassedUnits;
       checkedAt(Icons, CurrentIcon).Passed = true;
       UpdateDisplay();
       DrawIcons();
       ++CurrentIcon;
-    } else if (FailedUnits < m_RunFailed) {
+    } else if (FailedUnits < m_Run.failed) {
       ++FailedUnits;
       checkedAt(Icons, CurrentIcon).Passed = false;
       UpdateDisplay();

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPointer>
 
+#include "model/rules/Production.h"
 #include "scenes/IconClass.h"
 
 class QFrame;
@@ -61,11 +62,8 @@ class ProductionWindow : public QDialog {
   qint64 CurrentIcon = 0;
 
   // What this run made, and what the scene has counted out so far.
-  qint64 RunPassed() const { return m_RunPassed; }
-  qint64 RunFailed() const { return m_RunFailed; }
-  qint64 CountedPassed() const { return PassedUnits; }
-  qint64 CountedFailed() const { return FailedUnits; }
-  double Percentage() const { return ProductionPercentage; }
+  qint64 RunPassed() const { return m_Run.passed; }
+  qint64 RunFailed() const { return m_Run.failed; }
   // The scene's off-screen picture: the top 400 rows of the floor with the
   // computers drawn so far (16 bits a pixel).
   const QImage& SceneBuffer() const { return Buffer; }
@@ -98,8 +96,7 @@ class ProductionWindow : public QDialog {
   void EndRun();
 
   QImage Buffer;
-  qint64 m_RunPassed = 0;
-  qint64 m_RunFailed = 0;
+  Rules::ProductionRun m_Run;  // what this run made
   bool m_Ended = false;
 
   QFrame* m_Rectangle1 = nullptr;

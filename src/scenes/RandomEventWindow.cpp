@@ -1,8 +1,5 @@
 #include "scenes/RandomEventWindow.h"
 
-#include <array>
-#include <cmath>
-
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -16,8 +13,8 @@
 #include "model/Globals.h"
 #include "model/Preferences.h"
 #include "model/Resources.h"
+#include "model/rules/RandomEvents.h"
 #include "platform/Guard.h"
-#include "platform/Numbers.h"
 #include "platform/Speech.h"
 #include "platform/widgets/FormKit.h"
 #include "platform/widgets/ModalRunner.h"
@@ -29,58 +26,6 @@ namespace {
 
 constexpr int kWidth = 395;
 constexpr int kHeight = 165;
-
-enum class Effect { DoubleInterestRate, OtherCosts, Sales };
-enum class Condition { None, LowEfficiency, LowMorale };
-
-struct Event {
-  const char* leadIn;
-  const char* amountText;  // "" for no symbol and no amount
-  Effect effect;
-  qint64 amount;
-  Condition condition;
-};
-
-// The ten events. The amount is the same whole number in every currency;
-// only the symbol in the text follows the player's currency.
-const std::array<Event, 10> kEvents{{
-    {"Bank interest has doubled due to poor bank management. You would change banks if you could but they are "
-     "the only bank that will lend a new business money.",
-     "", Effect::DoubleInterestRate, 0, Condition::None},
-    {"Council has applied an Environmental Levy to all industries in the area. Your one off cost is ", "1000.",
-     Effect::OtherCosts, 1000, Condition::None},
-    {"You have underestimated your packaging costs. Pay an additional ", "750.", Effect::OtherCosts, 750,
-     Condition::None},
-    {"A clever advertising campaign yields a bonus contract. You receive an additional ", "3000.", Effect::Sales,
-     3000, Condition::None},
-    {"Due to poor Occupational Health and Safety conditions the staff have had a series of accidents. Your one "
-     "off workers compensation bill is ",
-     "1500.", Effect::OtherCosts, 1500, Condition::None},
-    {"You have insufficient staff for shipping a large order. Your temporary staff bill is ", "750.",
-     Effect::OtherCosts, 750, Condition::LowEfficiency},
-    {"A rival company has production problems. You receive additional sales this week and profit ", "500.",
-     Effect::Sales, 500, Condition::None},
-    {"Your staff go on strike for higher wages. You loose ", "3000 in lost production.", Effect::OtherCosts, 3000,
-     Condition::LowMorale},
-    {"Your machinery requires unexpected maintenance. Pay an additional ", "1200.", Effect::OtherCosts, 1200,
-     Condition::None},
-    {"A Government contract allows you to make additional profit of ", "7000.", Effect::Sales, 7000,
-     Condition::None},
-}};
-
-const Event* findEvent(qint64 n) {
-  if (n < 0 || n >= qint64(kEvents.size())) return nullptr;
-  return &kEvents[std::size_t(n)];
-}
-
-bool takesPlace(const Event& e) {
-  switch (e.condition) {
-    case Condition::LowEfficiency: return GameState::CurrentEfficiency < 0.5;
-    case Condition::LowMorale: return GameState::CurrentMorale <= 0.5;
-    case Condition::None: break;
-  }
-  return true;
-}
 
 // The speaker icon: reads the description aloud when clicked.
 class SpeakerCanvas final : public QWidget {
@@ -142,31 +87,11 @@ void RandomEventWindow::CreateControls() {
           [this] { platform::guard([this] { ContinuePushButton_Action(); }); });
 }
 
-QString RandomEventWindow::Description(qint64 n) {
-  const Event* e = findEvent(n);
-  if (!e) return QString();
-  QString text = QString::fromUtf8(e->leadIn);
-  if (*e->amountText) text += Globals::CurrencySymbol() + QString::fromUtf8(e->amountText);
-  return text;
-}
+QString RandomEventWindow::Description(qint64 n) { return Rules::RandomEventText(n); }
 
 bool RandomEventWindow::Update(qint64 n) {
-  const Event* e = findEvent(n);
-  if (!e || !takesPlace(*e)) return false;
+  if (!Rules::ApplyRandomEvent(n)) return false;
   m_EventDescriptionStaticText->setText(Description(n));
-  switch (e->effect) {
-    case Effect::DoubleInterestRate:
-      // The weekly interest charge follows the new rate only when the loan
-      // pages next work it out.
-      GameState::LoanInterestRate = GameState::LoanInterestRate * 2.0;
-      break;
-    case Effect::OtherCosts:
-      GameState::CurrentMiscCosts = platform::addClamped(GameState::CurrentMiscCosts, e->amount);
-      break;
-    case Effect::Sales:
-      GameState::CurrentSales = platform::addClamped(GameState::CurrentSales, e->amount);
-      break;
-  }
   GameState::UpdateLog(m_EventDescriptionStaticText->text());
   return true;
 }

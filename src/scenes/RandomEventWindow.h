@@ -1,10 +1,9 @@
 #pragma once
 // The small untitled window in which the weekly close announces the week's
 // random business event: a levy, a bill, a strike, a bonus contract, a change
-// of the bank's interest rate. Update() is the one place where the ten events
-// and their amounts are defined; it writes the description, applies the event
-// to the company and logs it. A speaker icon (shown when speech is on) reads
-// the description aloud.
+// of the bank's interest rate. Update() has the model apply the event to the
+// company, then writes its description and logs it. A speaker icon (shown
+// when speech is on) reads the description aloud.
 
 #include <QDialog>
 #include <QPointer>

@@ -1,7 +1,5 @@
 #include "scenes/SalesCentreWindow.h"
 
-#include <cmath>
-
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
@@ -16,6 +14,7 @@
 #include "model/Globals.h"
 #include "model/Preferences.h"
 #include "model/Resources.h"
+#include "model/rules/Sales.h"
 #include "platform/Guard.h"
 #include "platform/Numbers.h"
 #include "platform/TimerPeriod.h"
@@ -30,11 +29,8 @@ constexpr int kWidth = 640;
 constexpr int kHeight = 480;
 constexpr int kBufferHeight = 400;  // the hall; the strip below holds the counters
 constexpr qint64 kPackedFrame = 6;
-constexpr qint64 kLayerPlaces = 90;  // 15 columns by 6 rows
 
-// A damaged saved game must not make a figure wrap.
 using platform::addClamped;
-using platform::mulClamped;
 
 using platform::caption;
 using platform::place;
@@ -57,11 +53,6 @@ QImage hallPicture() {
   return hall;
 }
 
-// Draws picture at (x, y) at its own size; a missing picture draws nothing.
-void drawAt(QPainter& g, const QImage& picture, qint64 x, qint64 y) {
-  if (!picture.isNull()) g.drawImage(QPoint(int(x), int(y)), picture);
-}
-
 }  // namespace
 
 SalesCentreWindow* SalesCentreWindow::instance() {
@@ -73,7 +64,7 @@ SalesCentreWindow* SalesCentreWindow::existing() {
   return s_instance.isNull() || s_instance->m_weekClosed ? nullptr : s_instance.data();
 }
 
-QColor SalesCentreWindow::BackgroundColour() { return QColor(0x6B, 0xC6, 0xEF); }
+QColor SalesCentreWindow::BackgroundColour() { return SceneIcons::BackgroundColour(); }
 
 SalesCentreWindow::SalesCentreWindow(QWidget* parent) : QDialog(parent) {
   Layout();
@@ -144,44 +135,11 @@ void SalesCentreWindow::AnimateSales() {
   m_AnimationTimer->start();
 }
 
-void SalesCentreWindow::CalculateSales() {
-  const double priceFactor = GameState::CurrentPriceFactor;
-  double rate = 0.0;
-  if (priceFactor > 0.36) {
-    const double trend = GameState::MarketTrends.at(GameState::CurrentWeek);
-    rate = (priceFactor + GameState::CurrentMarketingFactor + trend) / 3.0;
-    if (rate > 0.8) rate = 0.8;
-    if (std::isnan(rate) || rate < 0.0) rate = 0.0;
-  }
-  const qint64 stock = GameState::CurrentStock;
-  qint64 units = platform::truncToInteger(double(stock) * rate);
-  if (units > stock) units = stock;
-  if (units < 0) units = 0;
-  GameState::CurrentUnitSales = units;
-  GameState::CurrentStock = stock - units;
-  GameState::CurrentSales = mulClamped(units, GameState::CurrentUnitPrice);
-}
+void SalesCentreWindow::CalculateSales() { Rules::SellTheWeek(); }
 
 void SalesCentreWindow::CalculateIcons() {
   Icons.clear();
-  const qint64 count = addClamped(GameState::CurrentUnitSales, 1);
-  qint64 x = 35, y = 22, row = 1, dx = 0, dy = 0;
-  for (qint64 i = 0; i < count; ++i) {
-    Icons.emplace_back(x - dx, y + dy);
-    x += 40;
-    if (x > 595) {
-      x = 35;
-      y += 60;
-      ++row;
-      if (row > 6) {
-        row = 1;
-        y = 22;
-        dy += 10;
-        dx += 4;
-        if (dy > 20) break;
-      }
-    }
-  }
+  SceneIcons::AppendGridIcons(Icons, addClamped(GameState::CurrentUnitSales, 1), SceneIcons::kSalesHall);
   LastIcon = qint64(Icons.size()) - 1;
 }
 
@@ -215,21 +173,15 @@ void SalesCentreWindow::AnimationTimer_Action() {
 void SalesCentreWindow::DrawIcons() {
   if (Buffer.isNull()) return;
   const IconClass& here = checkedAt(Icons, CurrentIcon);
-  const QImage& sizer = checkedAt(IconImages, 0);
   const QImage& packed = checkedAt(IconImages, kPackedFrame);
   QPainter g(&Buffer);
-  if (!sizer.isNull()) {
-    const QRect patch(int(here.X), int(here.Y), sizer.width(), sizer.height());
-    if (m_backdrop.isNull())
-      g.fillRect(patch, BackgroundColour());
-    else
-      g.drawImage(patch.topLeft(), m_backdrop, patch);
+  SceneIcons::WipePatch(g, m_backdrop, checkedAt(IconImages, 0), here.X, here.Y, BackgroundColour());
+  // The wipe cut into the box one layer down, at the same place: draw it again.
+  if (CurrentIcon >= SceneIcons::kLayerPlaces) {
+    const IconClass& beneath = checkedAt(Icons, CurrentIcon - SceneIcons::kLayerPlaces);
+    SceneIcons::DrawPicture(g, packed, beneath.X, beneath.Y);
   }
-  if (CurrentIcon >= kLayerPlaces) {
-    const IconClass& beneath = checkedAt(Icons, CurrentIcon - kLayerPlaces);
-    drawAt(g, packed, beneath.X, beneath.Y);
-  }
-  drawAt(g, PackingDone ? packed : checkedAt(IconImages, IconImageIndex), here.X, here.Y);
+  SceneIcons::DrawPicture(g, PackingDone ? packed : checkedAt(IconImages, IconImageIndex), here.X, here.Y);
   g.end();
   update(0, 0, kWidth, kBufferHeight);
 }

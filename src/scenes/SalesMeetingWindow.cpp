@@ -1,8 +1,6 @@
 #include "scenes/SalesMeetingWindow.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -17,6 +15,7 @@
 #include "model/GameState.h"
 #include "model/Globals.h"
 #include "model/Resources.h"
+#include "model/rules/Sales.h"
 #include "platform/Guard.h"
 #include "platform/Numbers.h"
 #include "platform/Prompts.h"
@@ -134,23 +133,17 @@ void SalesMeetingWindow::ContinueBtn_Action() {
   const qint64 price = GameState::CurrentUnitPrice;
   const double cost = GameState::CalculatePartsCost();
 
-  if (double(price) > 3.0 * cost) {
+  if (Rules::PriceTooHigh(price, cost)) {
     if (!platform::prompts().yesNo(QStringLiteral("Your selected price of ") + dollars(double(price)) +
                                    QStringLiteral(" is over three times the ") + dollars(cost) +
                                    QStringLiteral(" cost of the unit.") + kStillUse))
       return;
   }
 
-  // A price of 0 sells at any cost: the factor is as large as it gets. With
-  // nothing to pay for the parts either, there is no cost to weigh.
-  double factor = 0.0;
-  if (price != 0)
-    factor = cost / double(price);
-  else
-    factor = cost == 0.0 ? 0.0 : std::numeric_limits<double>::infinity();
+  const double factor = Rules::PriceFactor(cost, price);
   GameState::CurrentPriceFactor = factor;
 
-  if (factor > 2.0) {
+  if (Rules::PriceTooLow(factor)) {
     if (!platform::prompts().yesNo(QStringLiteral("Your selected price of ") + dollars(double(price)) +
                                    QStringLiteral(" is under the ") + dollars(cost) +
                                    QStringLiteral(" cost of the unit.") +

@@ -11,6 +11,7 @@
 #include "model/Preferences.h"
 #include "model/Resources.h"
 #include "model/SavedGame.h"
+#include "model/rules/Sales.h"
 #include "platform/Numbers.h"
 #include "support/FakeWeeklyServices.h"
 #include "support/StartCompany.h"
@@ -84,12 +85,6 @@ class SavedGames : public ::testing::Test {
   testing_support::FakeOffice office;
   testing_support::FakeRandomEventWindow events;
 };
-
-// The shop floor sells at this rate of the stock in a week (the sales scene).
-double rateOfSale(double priceFactor, double marketingFactor, double trend) {
-  if (!(priceFactor > 0.36)) return 0.0;
-  return std::min(0.8, (priceFactor + marketingFactor + trend) / 3.0);
-}
 
 }  // namespace
 
@@ -424,14 +419,14 @@ TEST_F(SavedGames, AnInfinitePriceFactorSellsAsBefore) {
   CurrentUnitPrice = 0;
   CurrentPriceFactor = CalculatePartsCost() / double(CurrentUnitPrice);
   ASSERT_TRUE(std::isinf(CurrentPriceFactor));
-  const double before = rateOfSale(CurrentPriceFactor, 0.3, MarketTrends[0]);
+  const double before = Rules::RateOfSale(CurrentPriceFactor, 0.3, MarketTrends[0]);
 
   const auto read = SavedGame::ReadMember(SavedGame::WriteMember(SavedGame::CaptureGame()));
   ASSERT_TRUE(read);
   SavedGame::ApplyGame(*read);
   EXPECT_EQ(CurrentUnitPrice, 0);
   EXPECT_TRUE(std::isfinite(CurrentPriceFactor));
-  EXPECT_EQ(rateOfSale(CurrentPriceFactor, 0.3, MarketTrends[0]), before);
+  EXPECT_EQ(Rules::RateOfSale(CurrentPriceFactor, 0.3, MarketTrends[0]), before);
   EXPECT_EQ(before, 0.8);
 }
 

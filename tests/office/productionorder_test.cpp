@@ -316,7 +316,9 @@ TEST_F(ProductionOrderTest, PartsRefusal) {
       EXPECT_EQ(prompts.messages(), QStringList{c.message});
       const bool hotSpot = path == Path::HotSpot;
       EXPECT_EQ(fieldAtMessage, c.resetBefore || hotSpot ? "0" : c.units);
-      if (c.resetBefore) EXPECT_EQ(selectedAtMessage, "0");
+      if (c.resetBefore) {
+        EXPECT_EQ(selectedAtMessage, "0");
+      }
       EXPECT_EQ(field().text(), "0");
       EXPECT_EQ(field().selectedText(), "0");
       EXPECT_EQ(Globals::ppcumulativeweeklytotal, 2);

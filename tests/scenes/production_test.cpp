@@ -149,18 +149,6 @@ TEST_F(Production, RunFiguresFollowStaffAndMorale) {
   EXPECT_TRUE(prompts.shown.empty());
 }
 
-TEST_F(Production, EfficiencyIsCapabilityOverUnitsAtMostOne) {
-  struct Case { qint64 capability, units; double efficiency; };
-  const Case cases[] = {{40, 50, 0.8}, {40, 40, 1.0}, {40, 10, 1.0}, {0, 10, 0.0}};
-  for (const Case& c : cases) {
-    StartNewCompany();
-    SetCapability(c.capability);
-    start(c.units);
-    EXPECT_DOUBLE_EQ(GameState::CurrentEfficiency, c.efficiency) << c.capability << " for " << c.units;
-    closeOpenWindow();
-  }
-}
-
 // The scene counts passed computers first, one per tick, then failed ones;
 // the labels are the scene's running counts.
 TEST_F(Production, SceneCountsPassedThenFailed) {

@@ -254,8 +254,9 @@ TEST_F(SalesCentreTest, EndOfTheYearOpensTheTopTenOnlyWithCapitalAboveNothing) {
     EXPECT_EQ(world.runner.titles, c.windows);
     EXPECT_EQ(world.complete->plays, c.fanfares);
     EXPECT_EQ(GameState::GameDone, !c.boxes.isEmpty());
-    if (c.week == 51 && c.capital >= 0)
+    if (c.week == 51 && c.capital >= 0) {
       EXPECT_EQ(GameState::ResultText, QStringLiteral("With Capital of $%1, Bright Sparks.").arg(c.capital));
+    }
     testing_support::DeleteClosedWindows();
   }
 }
@@ -304,7 +305,9 @@ TEST_F(SalesCentreTest, LayoutOfTheSalesCentre) {
   for (const Case& c : cases) {
     EXPECT_EQ(s->findChild<QWidget*>(QLatin1String(c.name)), c.control) << c.name;
     EXPECT_EQ(c.control->geometry(), c.place) << c.name;
-    if (c.text) EXPECT_EQ(static_cast<QLabel*>(c.control)->text(), QLatin1String(c.text)) << c.name;
+    if (c.text) {
+      EXPECT_EQ(static_cast<QLabel*>(c.control)->text(), QLatin1String(c.text)) << c.name;
+    }
   }
   EXPECT_TRUE(s->ContinueBtn()->isDefault());
   EXPECT_TRUE(s->ContinueBtn()->isEnabled());

@@ -1,22 +1,9 @@
 #include "support/FakeWeeklyServices.h"
 
 #include "model/GameState.h"
+#include "model/rules/RandomEvents.h"
 
 namespace testing_support {
-
-namespace {
-
-// What each event does: where its amount goes, and its condition.
-struct EventEffect {
-  enum Target { Interest, Costs, Income } target;
-  qint64 amount;
-};
-constexpr EventEffect kEffects[10] = {
-    {EventEffect::Interest, 0}, {EventEffect::Costs, 1000}, {EventEffect::Costs, 750},  {EventEffect::Income, 3000},
-    {EventEffect::Costs, 1500}, {EventEffect::Costs, 750},  {EventEffect::Income, 500}, {EventEffect::Costs, 3000},
-    {EventEffect::Costs, 1200}, {EventEffect::Income, 7000}};
-
-}  // namespace
 
 FakeRandomEventWindow::FakeRandomEventWindow() {
   Globals::InstallRandomEventWindow([this]() -> RandomEventServices* { return this; });
@@ -25,18 +12,9 @@ FakeRandomEventWindow::FakeRandomEventWindow() {
 FakeRandomEventWindow::~FakeRandomEventWindow() { Globals::InstallRandomEventWindow(nullptr); }
 
 bool FakeRandomEventWindow::Update(qint64 event) {
-  using namespace GameState;
   updates.push_back(event);
-  if (event < 0 || event > 9) return false;
-  if (event == 5 && !(CurrentEfficiency < 0.5)) return false;
-  if (event == 7 && !(CurrentMorale <= 0.5)) return false;
-  const EventEffect& e = kEffects[event];
-  switch (e.target) {
-    case EventEffect::Interest: LoanInterestRate *= 2; break;
-    case EventEffect::Costs: CurrentMiscCosts += e.amount; break;
-    case EventEffect::Income: CurrentSales += e.amount; break;
-  }
-  UpdateLog(QStringLiteral("Random event ") + QString::number(event));
+  if (!Rules::ApplyRandomEvent(event)) return false;
+  GameState::UpdateLog(QStringLiteral("Random event ") + QString::number(event));
   return true;
 }
 

@@ -11,8 +11,8 @@
 
 namespace testing_support {
 
-// Applies each event as the real window does (amounts, conditions, one log
-// entry) and counts how often it was shown.
+// Has the model apply each event, as the real window does, and logs it as
+// "Random event " and its number; counts how often it was shown.
 class FakeRandomEventWindow final : public RandomEventServices {
  public:
   FakeRandomEventWindow();

@@ -42,6 +42,15 @@ inline void StartNewCompany() {
   CalculateProductionPotential();
 }
 
+// Staff whose weighted strength is exactly capability (0, 2, 4, 5 or more).
+inline void SetCapability(qint64 capability) {
+  using namespace GameState;
+  ManagerStaffLevel = 0;
+  ProductionLineStaffLevel = capability % 2;
+  ApprenticeStaffLevel = (capability - 5 * ProductionLineStaffLevel) / 2;
+  CalculateStaffCapability();
+}
+
 // A new game as the program starts one, reading the data files of the test
 // fixtures: a price point of 1000 and the company "Bright Byte Computers".
 // The resources folder stays set until the test sets it back.

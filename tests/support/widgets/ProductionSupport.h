@@ -1,7 +1,8 @@
 #pragma once
 // Shared set-up of the production tests: a company as a new game leaves it
-// (StartNewCompany), a sound that can be told it is still playing, and a loop
-// that runs a production scene to its end tick by tick.
+// and staff of a given capability (StartNewCompany, SetCapability), a sound
+// that can be told it is still playing, and a loop that runs a production
+// scene to its end tick by tick.
 
 #include <memory>
 
@@ -30,15 +31,6 @@ class ProductionSound final : public platform::Sound {
   bool busy = false;
   bool started = false;
 };
-
-// Staff whose weighted strength is exactly capability (0, 2, 4, 5 or more).
-inline void SetCapability(qint64 capability) {
-  using namespace GameState;
-  ManagerStaffLevel = 0;
-  ProductionLineStaffLevel = capability % 2;
-  ApprenticeStaffLevel = (capability - 5 * ProductionLineStaffLevel) / 2;
-  CalculateStaffCapability();
-}
 
 // Ticks the scene until its timer stops; the number of ticks taken, or -1
 // when it did not stop within limit ticks.
