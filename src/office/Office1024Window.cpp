@@ -21,6 +21,7 @@
 #include "model/Globals.h"
 #include "model/Preferences.h"
 #include "model/Resources.h"
+#include "model/rules/Company.h"
 #include "office/Canvas.h"
 #include "office/HotSpotClass.h"
 #include "office/MaskedField.h"
@@ -483,9 +484,7 @@ void Office1024Window::closeEvent(QCloseEvent* event) {
 
 bool Office1024Window::Event_MouseDown(int, int, Qt::KeyboardModifiers modifiers) {
   if ((modifiers & Qt::ShiftModifier) && (modifiers & Qt::AltModifier)) {
-    GameState::CurrentCapital = platform::addClamped(GameState::CurrentCapital, 50000);
-    GameState::CalculateCompanyPosition();
-    GameState::CalculateMorale();
+    Rules::AddCapitalBonus();
     Refresh();
   }
   return false;
@@ -514,19 +513,17 @@ QString Office1024Window::UnitPriceText() {
 }
 
 QString Office1024Window::CompanyWorthText() {
-  const qint64 worth = platform::subClamped(GameState::CurrentCapital, GameState::LoanBalance);
   return Globals::CurrencySymbolFor(Globals::ccurrency) +
-         platform::formatNumber(static_cast<double>(worth), QStringLiteral("#,###,##0"));
+         platform::formatNumber(static_cast<double>(Rules::CompanyWorth()), QStringLiteral("#,###,##0"));
 }
 
 void Office1024Window::UpdateStatusDisplay() {
-  const qint64 staff = GameState::ApprenticeStaffLevel + GameState::ProductionLineStaffLevel + GameState::ManagerStaffLevel;
   const std::pair<QLabel*, QString> labels[] = {
       {WeekStaticText(), WeekText()},
       {StockStaticText(), platform::integerText(GameState::CurrentStock)},
       {UnitPriceStaticText(), UnitPriceText()},
       {ProductionPotentialStaticText(), platform::integerText(GameState::CurrentProductionPotential)},
-      {StaffLevelStaticText(), platform::integerText(staff)},
+      {StaffLevelStaticText(), platform::integerText(Rules::StaffCount())},
       {CompanyWorthStaticText(), CompanyWorthText()},
       {CompanyPositionStaticText(), platform::integerText(GameState::CurrentCompanyPosition)},
       {MoraleStaticText(), GameState::CurrentMoraleDescription},
