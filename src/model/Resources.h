@@ -47,7 +47,9 @@ std::shared_ptr<platform::Sound> passed();
 std::shared_ptr<platform::Sound> Complete();
 
 // The secretary's talking head, an animated GIF: "ZovidTalk.mov", else
-// "ZovidTalk.gif".
+// "ZovidTalk.gif". The shipped clip has 15 frames of 100 ms; the first two
+// (0 to 0.2 s) are her resting face. A GIF movie only steps forward from its
+// first frame: to show 0.1 s, jump to frame 0 and then to frame 1.
 std::shared_ptr<QMovie> ZovidTalk();
 
 // Pictures; a null QImage when none. A picture whose file notes a
