@@ -61,7 +61,7 @@ class ProductionWindow : public QDialog {
   std::vector<IconClass> Icons;
   qint64 CurrentIcon = 0;
 
-  // What this run made, and what the scene has counted out so far.
+  // What this run made.
   qint64 RunPassed() const { return m_Run.passed; }
   qint64 RunFailed() const { return m_Run.failed; }
   // The scene's off-screen picture: the top 400 rows of the floor with the
