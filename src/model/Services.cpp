@@ -1,6 +1,7 @@
 #include "model/Services.h"
 
 #include "platform/Guard.h"
+#include "platform/Prompts.h"
 
 namespace {
 std::function<RandomEventServices*()> randomEventAccessor;
@@ -26,14 +27,18 @@ void InstallRandomEventWindow(std::function<RandomEventServices*()> accessor) {
 
 void InstallEndOfGame(EndOfGameServices* services) { endOfGame = services; }
 
-void MessagePrintCancel(const QString& message, const QString& explanation, const QString& third) {
-  endOfGameServices().MessagePrintCancel(message, explanation, third);
+void MessagePrintCancel(const QString& message, const QString& explanation, const QString&) {
+  platform::Message box;
+  box.message = message;
+  box.explanation = explanation;
+  box.icon = platform::MessageIcon::Note;
+  box.actionCaption = QStringLiteral("Print Report");
+  box.cancelCaption = QStringLiteral("Cancel");
+  if (platform::prompts().show(box) == platform::Choice::Action) PrintReport();
 }
 
 void PrintReport() { endOfGameServices().PrintReport(); }
 
-}  // namespace Globals
+void AskTopTenName() { endOfGameServices().AskTopTenName(); }
 
-namespace GameState {
-void RateCompany(const QString& companyName, qint64 capital) { endOfGameServices().RateCompany(companyName, capital); }
-}  // namespace GameState
+}  // namespace Globals

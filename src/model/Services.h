@@ -1,6 +1,7 @@
 #pragma once
 // What the weekly close asks of windows that live outside the model: the
-// random-event window and the end-of-game services. The windows install
+// random-event window and the end-of-game services (the auditor's report
+// and the top-ten name window). The windows install
 // themselves at start-up; model tests install doubles.
 
 #include <functional>
@@ -21,13 +22,11 @@ class RandomEventServices {
 class EndOfGameServices {
  public:
   virtual ~EndOfGameServices() = default;
-  // Note box with "Print Report" and "Cancel"; prints the report on the first.
-  virtual void MessagePrintCancel(const QString& message, const QString& explanation, const QString& third) = 0;
   // Prints the auditor's report of the current company.
   virtual void PrintReport() = 0;
-  // Rates the finished company: sets the result text and, for a place in the
-  // top ten, asks for a name and updates the table.
-  virtual void RateCompany(const QString& companyName, qint64 capital) = 0;
+  // Shows the top-ten name window modally and returns once it has closed;
+  // the window leaves the name for the table in Globals::TopTenName.
+  virtual void AskTopTenName() = 0;
 };
 
 namespace Globals {
@@ -37,10 +36,10 @@ void InstallRandomEventWindow(std::function<RandomEventServices*()> accessor);
 // The end-of-game services in force (not owned); nullptr removes them.
 void InstallEndOfGame(EndOfGameServices* services);
 
+// A modal note box with "Print Report" and "Cancel"; the first prints the
+// auditor's report. The third text is not shown.
 void MessagePrintCancel(const QString& message, const QString& explanation, const QString& third = QString());
 void PrintReport();
+// Asks the player for the company's name in the top-ten table.
+void AskTopTenName();
 }  // namespace Globals
-
-namespace GameState {
-void RateCompany(const QString& companyName, qint64 capital);
-}  // namespace GameState

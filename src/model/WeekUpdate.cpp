@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "model/EndOfYearRating.h"
 #include "model/GameState.h"
 #include "model/Globals.h"
 #include "model/Preferences.h"

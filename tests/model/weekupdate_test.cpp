@@ -187,11 +187,13 @@ TEST_F(WeeklyClose, AFullYearEndsWithTheCongratulationsAndTheRating) {
   EXPECT_EQ(prompts.shown[0].actionCaption, "OK");
   EXPECT_TRUE(prompts.shown[0].cancelCaption.isEmpty());
   EXPECT_EQ(sound->plays, 1);
-  ASSERT_EQ(endOfGame.ratings.size(), 1u);
-  EXPECT_EQ(endOfGame.ratings[0].companyName, "Bright Byte Computers");
-  EXPECT_EQ(endOfGame.ratings[0].capital, CurrentCapital);
-  EXPECT_FALSE(endOfGame.ratings[0].gameDone);
-  EXPECT_TRUE(endOfGame.boxes.empty());
+  // The rating ran before the game was marked as done, against an empty
+  // table: the company took a row under the company's own name.
+  EXPECT_EQ(endOfGame.nameAsks, 1);
+  EXPECT_EQ(endOfGame.prints, 0);
+  EXPECT_TRUE(ResultText.startsWith("Congratulations")) << ResultText.toStdString();
+  EXPECT_TRUE(ResultText.contains("Bright Byte Computers has made the top ten company list!"));
+  EXPECT_EQ(Preferences::TopTen[0][0], "Bright Byte Computers");
   EXPECT_TRUE(GameDone);
   EXPECT_GT(CurrentCapital, 0);
   // Every scheduled event that was due ran in the close of its week.
@@ -204,20 +206,37 @@ TEST_F(WeeklyClose, AFullYearEndsWithTheCongratulationsAndTheRating) {
 
 TEST_F(WeeklyClose, AGameWithoutSalesEndsInBankruptcy) {
   using namespace GameState;
-  endOfGame.pressPrint = true;
+  prompts.onShow = [&](const platform::Message&) {
+    // The box counts the week just closed, and the game is not over yet.
+    EXPECT_EQ(CurrentWeek, 11);
+    EXPECT_FALSE(GameDone);
+  };
+  prompts.answers = {platform::Choice::Action};
   // 1962 of rent and wages a week: 20000 lasts ten weeks.
   EXPECT_EQ(playUntilEnd(52, 0), 11);
   EXPECT_EQ(CurrentCapital, 20000 - 11 * 1962);
-  ASSERT_EQ(endOfGame.boxes.size(), 1u);
-  EXPECT_EQ(endOfGame.boxes[0].message, kBankrupt);
-  EXPECT_EQ(endOfGame.boxes[0].explanation, kBankruptWhy);
-  EXPECT_EQ(endOfGame.boxes[0].third, "");
-  EXPECT_EQ(endOfGame.boxes[0].week, 11);
-  EXPECT_FALSE(endOfGame.boxes[0].gameDone);
+  ASSERT_EQ(prompts.shown.size(), 1u);
+  const platform::Message& box = prompts.shown[0];
+  EXPECT_EQ(box.message, kBankrupt);
+  EXPECT_EQ(box.explanation, kBankruptWhy);
+  EXPECT_EQ(box.icon, platform::MessageIcon::Note);
+  EXPECT_EQ(box.actionCaption, "Print Report");
+  EXPECT_EQ(box.cancelCaption, "Cancel");
+  EXPECT_TRUE(box.alternateCaption.isEmpty());
   EXPECT_EQ(endOfGame.prints, 1);
-  EXPECT_TRUE(prompts.shown.empty());
-  EXPECT_TRUE(endOfGame.ratings.empty());
+  // A bankrupt company is not rated.
+  EXPECT_EQ(endOfGame.nameAsks, 0);
+  EXPECT_EQ(ResultText, "");
   EXPECT_EQ(sound->plays, 0);
+  EXPECT_TRUE(GameDone);
+}
+
+TEST_F(WeeklyClose, CancelAtBankruptcyPrintsNothingAndStillEndsTheGame) {
+  using namespace GameState;
+  prompts.answers = {platform::Choice::Cancel};
+  EXPECT_EQ(playUntilEnd(52, 0), 11);
+  EXPECT_EQ(prompts.messages(), QStringList{kBankrupt});
+  EXPECT_EQ(endOfGame.prints, 0);
   EXPECT_TRUE(GameDone);
 }
 
@@ -237,8 +256,7 @@ TEST_F(WeeklyClose, TheLastCloseByItsCapital) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
-    endOfGame.boxes.clear();
-    endOfGame.ratings.clear();
+    ResultText.clear();
     sound->plays = 0;
     if (!c.withSound) Preferences::GameOverSound.reset();
     CurrentWeek = 51;
@@ -246,9 +264,8 @@ TEST_F(WeeklyClose, TheLastCloseByItsCapital) {
     EXPECT_TRUE(WeekUpdate());
     EXPECT_EQ(CurrentCapital, c.capitalAfter);
     EXPECT_TRUE(GameDone);
-    EXPECT_EQ(endOfGame.boxes.size(), c.bankrupt ? 1u : 0u);
-    EXPECT_EQ(endOfGame.ratings.size(), c.bankrupt ? 0u : 1u);
-    EXPECT_EQ(prompts.messages(), c.bankrupt ? QStringList() : QStringList{kCongratulations});
+    EXPECT_EQ(prompts.messages(), QStringList{c.bankrupt ? kBankrupt : kCongratulations});
+    EXPECT_EQ(ResultText.isEmpty(), c.bankrupt);
     EXPECT_EQ(sound->plays, !c.bankrupt && c.withSound ? 1 : 0);
   }
 }
@@ -281,7 +298,6 @@ TEST_F(WeeklyClose, CapitalStopsAtTheEndsOfTheNumberRange) {
   };
   for (const Case& c : cases) {
     SetUp();
-    endOfGame.boxes.clear();
     CurrentCapital = c.capital;
     CurrentSales = c.sales;
     CurrentMiscCosts = c.misc;

@@ -1,6 +1,9 @@
 #include "support/FakeWeeklyServices.h"
 
+#include "model/EndOfYearRating.h"
 #include "model/GameState.h"
+#include "model/Globals.h"
+#include "model/Preferences.h"
 #include "model/rules/RandomEvents.h"
 
 namespace testing_support {
@@ -22,13 +25,14 @@ FakeEndOfGame::FakeEndOfGame() { Globals::InstallEndOfGame(this); }
 
 FakeEndOfGame::~FakeEndOfGame() { Globals::InstallEndOfGame(nullptr); }
 
-void FakeEndOfGame::MessagePrintCancel(const QString& message, const QString& explanation, const QString& third) {
-  boxes.push_back({message, explanation, third, GameState::CurrentWeek, GameState::GameDone});
-  if (pressPrint) PrintReport();
-}
-
-void FakeEndOfGame::RateCompany(const QString& companyName, qint64 capital) {
-  ratings.push_back({companyName, capital, GameState::GameDone});
+void FakeEndOfGame::AskTopTenName() {
+  ++nameAsks;
+  QString name;
+  if (!typed.empty()) {
+    name = typed.front();
+    typed.pop_front();
+  }
+  Globals::TopTenName = TopTenRules::NameForEntry(name, Preferences::CompanyName);
 }
 
 }  // namespace testing_support

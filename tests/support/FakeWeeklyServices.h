@@ -2,6 +2,7 @@
 // Doubles of the windows the weekly close calls: the random-event window and
 // the end-of-game services. They install themselves while they live.
 
+#include <deque>
 #include <vector>
 
 #include <QString>
@@ -27,8 +28,9 @@ class FakeRandomEventWindow final : public RandomEventServices {
   int shows = 0;
 };
 
-// Records the end-of-game calls. The state of the game at each call is kept,
-// so tests can tell what had happened before the player saw the box.
+// Counts the reports printed and stands in for the top-ten name window: each
+// time the rating asks for a name, the next scripted text is typed and Done
+// pressed ("" when the script is empty), leaving the name the window would.
 class FakeEndOfGame final : public EndOfGameServices {
  public:
   FakeEndOfGame();
@@ -36,24 +38,12 @@ class FakeEndOfGame final : public EndOfGameServices {
   FakeEndOfGame(const FakeEndOfGame&) = delete;
   FakeEndOfGame& operator=(const FakeEndOfGame&) = delete;
 
-  void MessagePrintCancel(const QString& message, const QString& explanation, const QString& third) override;
   void PrintReport() override { ++prints; }
-  void RateCompany(const QString& companyName, qint64 capital) override;
+  void AskTopTenName() override;
 
-  struct Box {
-    QString message, explanation, third;
-    qint64 week;     // GameState::CurrentWeek when shown
-    bool gameDone;   // GameState::GameDone when shown
-  };
-  struct Rating {
-    QString companyName;
-    qint64 capital;
-    bool gameDone;   // GameState::GameDone while rating
-  };
-  std::vector<Box> boxes;
-  std::vector<Rating> ratings;
+  std::deque<QString> typed;  // the names typed, in order
   int prints = 0;
-  bool pressPrint = false;  // answer the box with "Print Report"
+  int nameAsks = 0;
 };
 
 }  // namespace testing_support
