@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "model/EndOfYearRating.h"
+#include "model/rules/EndOfYearRating.h"
 #include "model/GameState.h"
 #include "model/Globals.h"
 #include "model/Preferences.h"

@@ -1,6 +1,6 @@
 #include "support/FakeWeeklyServices.h"
 
-#include "model/EndOfYearRating.h"
+#include "model/rules/EndOfYearRating.h"
 #include "model/GameState.h"
 #include "model/Globals.h"
 #include "model/Preferences.h"
@@ -32,7 +32,7 @@ void FakeEndOfGame::AskTopTenName() {
     name = typed.front();
     typed.pop_front();
   }
-  Globals::TopTenName = TopTenRules::NameForEntry(name, Preferences::CompanyName);
+  Globals::TopTenName = Rules::TopTenNameFor(name, Preferences::CompanyName);
 }
 
 }  // namespace testing_support

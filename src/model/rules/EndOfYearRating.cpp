@@ -1,4 +1,4 @@
-#include "model/EndOfYearRating.h"
+#include "model/rules/EndOfYearRating.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +11,7 @@
 #include "model/Services.h"
 #include "platform/Numbers.h"
 
-namespace TopTenRules {
+namespace Rules {
 
 namespace {
 
@@ -60,28 +60,28 @@ const char* const kRejected[] = {"DICK", "FUCK", "PRICK", "SHIT", "COCK"};
 
 }  // namespace
 
-double CapitalValue(const QString& text) {
+double TopTenCapitalValue(const QString& text) {
   QString digits = text;
   digits.remove(QLatin1Char(','));
   return platform::readNumber(digits);
 }
 
-QString CapitalText(qint64 capital) {
+QString TopTenCapitalText(qint64 capital) {
   return platform::formatNumber(double(capital), QStringLiteral("###,###,##0"), QLocale::c());
 }
 
-bool Qualifies(const Table& table, qint64 capital) {
+bool QualifiesForTopTen(const TopTenTable& table, qint64 capital) {
   bool beats = false;
   for (const auto& row : table)
-    if (double(capital) > CapitalValue(row[1])) beats = true;
+    if (double(capital) > TopTenCapitalValue(row[1])) beats = true;
   return beats;
 }
 
-qint64 RowToReplace(const Table& table) {
+qint64 TopTenRowToReplace(const TopTenTable& table) {
   double bound = kFirstBound;
   qint64 chosen = 0;
   for (qint64 row = 0; row < table.size(); ++row) {
-    const double value = CapitalValue(table[row][1]);
+    const double value = TopTenCapitalValue(table[row][1]);
     if (value < bound) {
       chosen = row;
       bound = std::trunc(value);
@@ -90,10 +90,10 @@ qint64 RowToReplace(const Table& table) {
   return chosen;
 }
 
-std::array<qint64, 10> ListingOrder(const Table& table) {
-  static_assert(Table::kSize == 10);
+std::array<qint64, 10> TopTenListingOrder(const TopTenTable& table) {
+  static_assert(TopTenTable::kSize == 10);
   std::array<double, 10> value{};
-  for (qint64 row = 0; row < table.size(); ++row) value.at(std::size_t(row)) = CapitalValue(table[row][1]);
+  for (qint64 row = 0; row < table.size(); ++row) value.at(std::size_t(row)) = TopTenCapitalValue(table[row][1]);
   std::array<qint64, 10> order{};
   std::iota(order.begin(), order.end(), qint64(0));
   std::stable_sort(order.begin(), order.end(),
@@ -101,17 +101,17 @@ std::array<qint64, 10> ListingOrder(const Table& table) {
   return order;
 }
 
-QString EnteredSentence(const QString& companyName, qint64 capital) {
+QString TopTenEnteredSentence(const QString& companyName, qint64 capital) {
   const Band& band = bandOf(kEntered, capital);
   return QString::fromUtf8(band.salutation) + companyName + QString::fromUtf8(band.ending);
 }
 
-QString NotEnteredSentence(const QString& companyName, qint64 capital, const QString& currencySymbol) {
+QString TopTenNotEnteredSentence(const QString& companyName, qint64 capital, const QString& currencySymbol) {
   return QStringLiteral("With Capital of ") + currencySymbol + platform::integerText(capital) +
          QStringLiteral(", ") + companyName + QString::fromUtf8(bandOf(kNotEntered, capital).ending);
 }
 
-QString NameForEntry(const QString& typed, const QString& companyName) {
+QString TopTenNameFor(const QString& typed, const QString& companyName) {
   if (typed.isEmpty()) return companyName;
   const QString upper = typed.toUpper();
   for (const char* word : kRejected)
@@ -136,22 +136,22 @@ QString NameForEntry(const QString& typed, const QString& companyName) {
   return name;
 }
 
-}  // namespace TopTenRules
+}  // namespace Rules
 
 namespace GameState {
 
 void RateCompany(const QString& companyName, qint64 capital) {
-  using namespace TopTenRules;
+  using namespace Rules;
   auto& table = Preferences::TopTen;
-  if (!Qualifies(table, capital)) {
-    ResultText = NotEnteredSentence(companyName, capital, Globals::CurrencySymbol());
+  if (!QualifiesForTopTen(table, capital)) {
+    ResultText = TopTenNotEnteredSentence(companyName, capital, Globals::CurrencySymbol());
     return;
   }
   Globals::AskTopTenName();
-  auto& row = table[RowToReplace(table)];
+  auto& row = table[TopTenRowToReplace(table)];
   row[0] = Globals::TopTenName;
-  row[1] = CapitalText(capital);
-  ResultText = EnteredSentence(companyName, capital);
+  row[1] = TopTenCapitalText(capital);
+  ResultText = TopTenEnteredSentence(companyName, capital);
   Preferences::UpdatePreferences();
 }
 

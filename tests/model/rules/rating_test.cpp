@@ -8,7 +8,7 @@
 #include <QLocale>
 #include <QStandardPaths>
 
-#include "model/EndOfYearRating.h"
+#include "model/rules/EndOfYearRating.h"
 #include "model/GameState.h"
 #include "model/Globals.h"
 #include "model/Preferences.h"
@@ -18,7 +18,7 @@
 
 namespace {
 
-using TopTenRules::Table;
+using Table = Rules::TopTenTable;
 
 // A table of capital texts; the names say which row each was.
 Table tableOf(std::initializer_list<const char*> capitals) {
@@ -51,7 +51,7 @@ TEST(TopTenTable, CapitalValueIsTheLeadingNumberWithoutCommas) {
       {"1e30", 1e12},  // a hand-edited file: the checked reader's limit
       {"2.5e3", 2500},       {"nan", 0},
   };
-  for (const auto& c : cases) EXPECT_EQ(TopTenRules::CapitalValue(QString::fromUtf8(c.text)), c.value) << c.text;
+  for (const auto& c : cases) EXPECT_EQ(Rules::TopTenCapitalValue(QString::fromUtf8(c.text)), c.value) << c.text;
 }
 
 TEST(TopTenTable, CapitalTextHasCommasWhateverTheLocale) {
@@ -62,7 +62,7 @@ TEST(TopTenTable, CapitalTextHasCommasWhateverTheLocale) {
     const char* text;
   } cases[] = {{0, "0"}, {7, "7"}, {999, "999"}, {1000, "1,000"}, {50000, "50,000"},
                {1200000, "1,200,000"}, {123456789012, "123,456,789,012"}};
-  for (const auto& c : cases) EXPECT_EQ(TopTenRules::CapitalText(c.capital), c.text);
+  for (const auto& c : cases) EXPECT_EQ(Rules::TopTenCapitalText(c.capital), c.text);
   QLocale::setDefault(pinned);
 }
 
@@ -91,15 +91,15 @@ TEST(TopTenTable, EntryTestAndTheRowItReplaces) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(TopTenRules::Qualifies(c.table, c.capital), c.qualifies);
-    EXPECT_EQ(TopTenRules::RowToReplace(c.table), c.row);
+    EXPECT_EQ(Rules::QualifiesForTopTen(c.table, c.capital), c.qualifies);
+    EXPECT_EQ(Rules::TopTenRowToReplace(c.table), c.row);
   }
 }
 
 TEST(TopTenTable, ListingOrderIsByValueHighestFirstEqualRowsInTableOrder) {
   const Table table = tableOf({"95,000", "950", "", "1,200,000", "999,999", "", "110,000", "lots", "", "950"});
   const std::array<qint64, 10> expected = {3, 4, 6, 0, 1, 9, 2, 5, 7, 8};
-  EXPECT_EQ(TopTenRules::ListingOrder(table), expected);
+  EXPECT_EQ(Rules::TopTenListingOrder(table), expected);
 }
 
 TEST(TopTenTable, ResultSentencesByBand) {
@@ -137,10 +137,10 @@ TEST(TopTenTable, ResultSentencesByBand) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.capital);
     if (c.entered) {
-      EXPECT_EQ(TopTenRules::EnteredSentence(company, c.capital), QString::fromUtf8(c.entered));
+      EXPECT_EQ(Rules::TopTenEnteredSentence(company, c.capital), QString::fromUtf8(c.entered));
     }
     if (c.notEntered) {
-      EXPECT_EQ(TopTenRules::NotEnteredSentence(company, c.capital, QStringLiteral("£")),
+      EXPECT_EQ(Rules::TopTenNotEnteredSentence(company, c.capital, QStringLiteral("£")),
                 QString::fromUtf8(c.notEntered));
     }
   }
@@ -168,7 +168,7 @@ TEST(TopTenTable, NameForEntryFiltersAndTitleCases) {
       {"Dic k", "Dic K"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(TopTenRules::NameForEntry(QString::fromUtf8(c.typed), company), QString::fromUtf8(c.stored)) << c.typed;
+    EXPECT_EQ(Rules::TopTenNameFor(QString::fromUtf8(c.typed), company), QString::fromUtf8(c.stored)) << c.typed;
 }
 
 // The rating as the weekly close calls it, with the name window's double.

@@ -1,8 +1,9 @@
-#include "model/AuditorsAssessment.h"
+#include "model/rules/AuditorsAssessment.h"
 
 
 #include "model/GameState.h"
 #include "model/Globals.h"
+#include "model/rules/Company.h"
 #include "platform/Numbers.h"
 
 namespace Globals {
@@ -135,8 +136,7 @@ QString PrintAuditorComment() {
     }
   }
 
-  const qint64 staff =
-      platform::addClamped(platform::addClamped(ApprenticeStaffLevel, ProductionLineStaffLevel), ManagerStaffLevel);
+  const qint64 staff = Rules::StaffCount();
   if (staff < 6) {
     comment += QStringLiteral("The company lost staff under your leadership. Staff levels fell below the six you "
                               "started with. ");

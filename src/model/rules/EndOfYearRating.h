@@ -27,41 +27,41 @@ void RateCompany(const QString& companyName, qint64 capital);
 
 }  // namespace GameState
 
-namespace TopTenRules {
+namespace Rules {
 
-using Table = decltype(Preferences::TopTen);
+using TopTenTable = decltype(Preferences::TopTen);
 
 // The value of a capital text of the table: its commas removed, the leading
 // number read; a text that starts with no number is worth 0.
-double CapitalValue(const QString& text);
+double TopTenCapitalValue(const QString& text);
 
 // The text the table keeps for a capital: whole units grouped in thousands
 // with commas whatever the locale, at least one digit ("50,000", "0").
-QString CapitalText(qint64 capital);
+QString TopTenCapitalText(qint64 capital);
 
 // True when capital is greater than the value of at least one row.
-bool Qualifies(const Table& table, qint64 capital);
+bool QualifiesForTopTen(const TopTenTable& table, qint64 capital);
 
 // The row a new entry replaces: the row of the smallest value, the
 // lowest-numbered among equals; row 0 when no row is below 99999999999.
-qint64 RowToReplace(const Table& table);
+qint64 TopTenRowToReplace(const TopTenTable& table);
 
 // The rows in the order the top-ten window lists them: by value, highest
 // first; rows of equal value keep the table's order.
-std::array<qint64, 10> ListingOrder(const Table& table);
+std::array<qint64, 10> TopTenListingOrder(const TopTenTable& table);
 
 // The result sentence of a company that took a row of the table.
-QString EnteredSentence(const QString& companyName, qint64 capital);
+QString TopTenEnteredSentence(const QString& companyName, qint64 capital);
 // The result sentence of a company that did not: "With Capital of ", the
 // symbol, the capital in plain digits, ", ", the company and the ending of
 // its band.
-QString NotEnteredSentence(const QString& companyName, qint64 capital, const QString& currencySymbol);
+QString TopTenNotEnteredSentence(const QString& companyName, qint64 capital, const QString& currencySymbol);
 
 // The name a row gets for what the player typed in the name window: the
 // company name when nothing was typed or the text holds a rejected word in
 // any letter case, even inside a longer word; otherwise the typed text in
 // title case (each word split at blanks gets an upper-case first letter and
 // lower-case others). Blanks are kept as typed.
-QString NameForEntry(const QString& typed, const QString& companyName);
+QString TopTenNameFor(const QString& typed, const QString& companyName);
 
-}  // namespace TopTenRules
+}  // namespace Rules

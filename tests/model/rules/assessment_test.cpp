@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/AuditorsAssessment.h"
+#include "model/rules/AuditorsAssessment.h"
 #include "model/GameState.h"
 #include "model/Globals.h"
 
