@@ -255,7 +255,11 @@ TEST_F(SalesCentreTest, EndOfTheYearOpensTheTopTenOnlyWithCapitalAboveNothing) {
     EXPECT_EQ(world.complete->plays, c.fanfares);
     EXPECT_EQ(GameState::GameDone, !c.boxes.isEmpty());
     if (c.week == 51 && c.capital >= 0) {
-      EXPECT_EQ(GameState::ResultText, QStringLiteral("With Capital of $%1, Bright Sparks.").arg(c.capital));
+      // The rating ran: 1 takes the first row of the empty table, 0 beats no row.
+      EXPECT_EQ(GameState::ResultText,
+                c.capital > 0 ? QStringLiteral("Congratulations Bright Sparks has made the top ten company list! The "
+                                               "Board should hire you for another year.")
+                              : QStringLiteral("With Capital of $0, Bright Sparks, should look for new management."));
     }
     testing_support::DeleteClosedWindows();
   }
@@ -277,7 +281,7 @@ TEST_F(SalesCentreTest, MissingPicturesAndSoundsDrawAndPlayNothingAndTheYearStil
   EXPECT_EQ(s->SceneBuffer().pixelColor(100, 100), SalesCentreWindow::BackgroundColour());
   s->ContinueBtn_Action();
   EXPECT_TRUE(GameState::GameDone);
-  EXPECT_EQ(GameState::ResultText, QStringLiteral("With Capital of $%1, Bright Sparks.").arg(GameState::CurrentCapital));
+  EXPECT_TRUE(GameState::ResultText.startsWith(QStringLiteral("Congratulations")));
   EXPECT_EQ(world.prompts.messages(), QStringList{QStringLiteral("Congratulations on finishing your 1 Year contract!!!")});
 }
 

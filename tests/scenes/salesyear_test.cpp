@@ -140,8 +140,7 @@ TEST_F(SalesYearTest, AYearOfOrdersAndSalesEndsWithTheTopTen) {
   EXPECT_EQ(w.runner.titles.count(kTopTen), 1);
   EXPECT_EQ(w.runner.titles.last(), kTopTen);
   EXPECT_EQ(w.runner.titles.count(kSales), 52);
-  EXPECT_EQ(GameState::ResultText,
-            QStringLiteral("With Capital of $%1, Bright Sparks.").arg(GameState::CurrentCapital));
+  EXPECT_TRUE(GameState::ResultText.contains(QStringLiteral("Bright Sparks has made the top ten company list!")));
   // The year's books balance: what came in less the running costs.
   EXPECT_EQ(GameState::CurrentCapital, 20000 + Sum(GameState::WeeklySales) - Sum(GameState::WeeklyRentCost) -
                                            Sum(GameState::WeeklyInterestCost) - Sum(GameState::WeeklyWageCost) -
