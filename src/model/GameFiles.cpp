@@ -173,7 +173,8 @@ bool ExecuteSaveGame() {
     const QString folder = Globals::savefile.isEmpty() ? GameFiles::DocumentsFolder() : Globals::savedir;
     const QString suggested =
         QDir(folder).filePath(QStringLiteral("Untitled") + QString::number(Globals::gamenum) + QStringLiteral(".marlet"));
-    path = platform::prompts().saveFile(QStringLiteral("Save Game"), suggested, filter());
+    path = platform::prompts().saveFile(QStringLiteral("Save Game"), QStringLiteral("Save current game:"),
+                                        suggested, filter());
     if (path.isEmpty()) {
       MessageFeedback(kNotSaved);
       return false;
@@ -211,7 +212,8 @@ void ExecuteNewGame() {
 
 void ExecuteOpenGame() {
   const QString folder = Globals::savedir.isEmpty() ? GameFiles::DocumentsFolder() : Globals::savedir;
-  const QString path = platform::prompts().openFile(QStringLiteral("Open Game"), folder, filter());
+  const QString path = platform::prompts().openFile(QStringLiteral("Open Game"),
+                                                      QStringLiteral("Open a previously saved game."), folder, filter());
   if (path.isEmpty()) return;
   if (madeByEarlyVersion(path)) {
     platform::prompts().ok(QStringLiteral("This file was created with an earlier version of Marlet.\n\n"

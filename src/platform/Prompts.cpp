@@ -12,8 +12,8 @@ class SilentPrompts final : public Prompts {
     qWarning().noquote() << "Marlet:" << m.message << m.explanation;
     return m.cancelCaption.isEmpty() ? Choice::Action : Choice::Cancel;
   }
-  QString openFile(const QString&, const QString&, const QString&) override { return {}; }
-  QString saveFile(const QString&, const QString&, const QString&) override { return {}; }
+  QString openFile(const QString&, const QString&, const QString&, const QString&) override { return {}; }
+  QString saveFile(const QString&, const QString&, const QString&, const QString&) override { return {}; }
   QString chooseFolder(const QString&, const QString&) override { return {}; }
 };
 

@@ -29,11 +29,15 @@ class Prompts {
   // Shows the box modally and returns the button pressed. Closing the box
   // without a button answers Cancel when there is a cancel button, else Action.
   virtual Choice show(const Message& message) = 0;
+  // File dialogs show the caption as their title and the prompt as a line
+  // that tells the player what the file is for.
   // Open dialog: the chosen path, or "" when cancelled.
-  virtual QString openFile(const QString& caption, const QString& folder, const QString& filter) = 0;
+  virtual QString openFile(const QString& caption, const QString& prompt, const QString& folder,
+                           const QString& filter) = 0;
   // Save dialog starting at suggestedPath (folder plus name): the chosen path,
   // or "" when cancelled.
-  virtual QString saveFile(const QString& caption, const QString& suggestedPath, const QString& filter) = 0;
+  virtual QString saveFile(const QString& caption, const QString& prompt, const QString& suggestedPath,
+                           const QString& filter) = 0;
   // Folder dialog: the chosen folder, or "" when cancelled.
   virtual QString chooseFolder(const QString& caption, const QString& folder) = 0;
 

@@ -192,6 +192,7 @@ TEST_F(GameFilesTest, FirstSaveAsksForAFileThenSavesQuietlyIntoIt) {
   ASSERT_EQ(prompts.dialogs.size(), 1u);
   EXPECT_EQ(prompts.dialogs[0].kind, "save");
   EXPECT_EQ(prompts.dialogs[0].caption, "Save Game");
+  EXPECT_EQ(prompts.dialogs[0].prompt, "Save current game:");
   EXPECT_EQ(prompts.dialogs[0].start, QDir(documents).filePath(QStringLiteral("Untitled1.marlet")));
   EXPECT_EQ(prompts.dialogs[0].filter, kFilter);
   expectOneBox(QStringLiteral("Save Message"), QStringLiteral("Game saved."));
@@ -492,6 +493,7 @@ TEST_F(GameFilesTest, OpeningASavedGame) {
   ASSERT_EQ(prompts.dialogs.size(), 1u);
   EXPECT_EQ(prompts.dialogs[0].kind, "open");
   EXPECT_EQ(prompts.dialogs[0].caption, "Open Game");
+  EXPECT_EQ(prompts.dialogs[0].prompt, "Open a previously saved game.");
   EXPECT_EQ(prompts.dialogs[0].start, documents);
   EXPECT_EQ(prompts.dialogs[0].filter, kFilter);
   EXPECT_TRUE(prompts.shown.empty());

@@ -28,18 +28,20 @@ QString nextFile(std::deque<QString>& files) {
 }
 }  // namespace
 
-QString FakePrompts::openFile(const QString& caption, const QString& folder, const QString& filter) {
-  dialogs.push_back({QStringLiteral("open"), caption, folder, filter});
+QString FakePrompts::openFile(const QString& caption, const QString& prompt, const QString& folder,
+                              const QString& filter) {
+  dialogs.push_back({QStringLiteral("open"), caption, folder, filter, prompt});
   return nextFile(files);
 }
 
-QString FakePrompts::saveFile(const QString& caption, const QString& suggestedPath, const QString& filter) {
-  dialogs.push_back({QStringLiteral("save"), caption, suggestedPath, filter});
+QString FakePrompts::saveFile(const QString& caption, const QString& prompt, const QString& suggestedPath,
+                              const QString& filter) {
+  dialogs.push_back({QStringLiteral("save"), caption, suggestedPath, filter, prompt});
   return nextFile(files);
 }
 
 QString FakePrompts::chooseFolder(const QString& caption, const QString& folder) {
-  dialogs.push_back({QStringLiteral("folder"), caption, folder, QString()});
+  dialogs.push_back({QStringLiteral("folder"), caption, folder, QString(), QString()});
   return nextFile(files);
 }
 

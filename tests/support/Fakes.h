@@ -22,15 +22,17 @@ class FakePrompts final : public platform::Prompts {
   ~FakePrompts() override { platform::setPrompts(nullptr); }
 
   platform::Choice show(const platform::Message& m) override;
-  QString openFile(const QString& caption, const QString& folder, const QString& filter) override;
-  QString saveFile(const QString& caption, const QString& suggestedPath, const QString& filter) override;
+  QString openFile(const QString& caption, const QString& prompt, const QString& folder,
+                   const QString& filter) override;
+  QString saveFile(const QString& caption, const QString& prompt, const QString& suggestedPath,
+                   const QString& filter) override;
   QString chooseFolder(const QString& caption, const QString& folder) override;
 
   std::vector<platform::Message> shown;  // every box, in order
   QStringList messages() const;          // their main texts
   std::deque<platform::Choice> answers;  // scripted box answers
   std::deque<QString> files;             // scripted dialog answers ("" cancels)
-  struct Dialog { QString kind, caption, start, filter; };
+  struct Dialog { QString kind, caption, start, filter, prompt; };
   std::vector<Dialog> dialogs;           // every file dialog, in order
   std::function<void(const platform::Message&)> onShow;  // runs before answering
 };

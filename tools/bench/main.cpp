@@ -140,8 +140,8 @@ class QuietPrompts final : public platform::Prompts {
   platform::Choice show(const platform::Message& m) override {
     return m.cancelCaption.isEmpty() ? platform::Choice::Action : platform::Choice::Cancel;
   }
-  QString openFile(const QString&, const QString&, const QString&) override { return {}; }
-  QString saveFile(const QString&, const QString&, const QString&) override { return {}; }
+  QString openFile(const QString&, const QString&, const QString&, const QString&) override { return {}; }
+  QString saveFile(const QString&, const QString&, const QString&, const QString&) override { return {}; }
   QString chooseFolder(const QString&, const QString&) override { return {}; }
 };
 

@@ -1,7 +1,13 @@
 #include "platform/widgets/QtPrompts.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -42,6 +48,54 @@ QMessageBox::Icon boxIcon(MessageIcon icon) {
   return QMessageBox::Information;
 }
 
+// Puts the prompt on a line of its own above everything else in Qt's file
+// dialog, so the player reads what the file is for before choosing it.
+void showPrompt(QFileDialog& dialog, const QString& prompt) {
+  if (prompt.isEmpty()) return;
+  auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
+  if (!grid) {
+    dialog.setLabelText(QFileDialog::FileName, prompt);
+    return;
+  }
+  struct Placed {
+    QLayoutItem* item;
+    int row, column, rows, columns;
+  };
+  std::vector<Placed> placed;
+  while (grid->count() > 0) {
+    Placed p{};
+    grid->getItemPosition(0, &p.row, &p.column, &p.rows, &p.columns);
+    p.item = grid->takeAt(0);
+    placed.push_back(p);
+  }
+  auto* label = new QLabel(prompt, &dialog);
+  label->setObjectName(QStringLiteral("PromptLabel"));
+  label->setWordWrap(true);
+  QFont bold = label->font();
+  bold.setBold(true);
+  label->setFont(bold);
+  int columns = 1;
+  for (const Placed& p : placed) columns = std::max(columns, p.column + p.columns);
+  grid->addWidget(label, 0, 0, 1, columns);
+  for (const Placed& p : placed) grid->addItem(p.item, p.row + 1, p.column, p.rows, p.columns);
+}
+
+// Qt's own file dialog rather than the desktop's: it looks the same on every
+// desktop and can show the prompt.
+QString runFileDialog(QFileDialog::AcceptMode mode, const QString& caption, const QString& prompt,
+                      const QString& folder, const QString& fileName, const QString& filter) {
+  const QPointer<QWidget> before = parentWindow();
+  QFileDialog dialog(before, caption, folder, filter);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(mode);
+  dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (!fileName.isEmpty()) dialog.selectFile(fileName);
+  showPrompt(dialog, prompt);
+  const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+  giveKeyboardBack(before);
+  return chosen ? dialog.selectedFiles().constFirst() : QString();
+}
+
 }  // namespace
 
 Choice QtPrompts::show(const Message& m) {
@@ -71,18 +125,16 @@ Choice QtPrompts::show(const Message& m) {
   return Choice::Action;
 }
 
-QString QtPrompts::openFile(const QString& caption, const QString& folder, const QString& filter) {
-  const QPointer<QWidget> before = parentWindow();
-  const QString chosen = QFileDialog::getOpenFileName(before, caption, folder, filter);
-  giveKeyboardBack(before);
-  return chosen;
+QString QtPrompts::openFile(const QString& caption, const QString& prompt, const QString& folder,
+                           const QString& filter) {
+  return runFileDialog(QFileDialog::AcceptOpen, caption, prompt, folder, QString(), filter);
 }
 
-QString QtPrompts::saveFile(const QString& caption, const QString& suggestedPath, const QString& filter) {
-  const QPointer<QWidget> before = parentWindow();
-  const QString chosen = QFileDialog::getSaveFileName(before, caption, suggestedPath, filter);
-  giveKeyboardBack(before);
-  return chosen;
+QString QtPrompts::saveFile(const QString& caption, const QString& prompt, const QString& suggestedPath,
+                           const QString& filter) {
+  const QFileInfo suggested(suggestedPath);
+  return runFileDialog(QFileDialog::AcceptSave, caption, prompt, suggested.absolutePath(), suggested.fileName(),
+                       filter);
 }
 
 QString QtPrompts::chooseFolder(const QString& caption, const QString& folder) {

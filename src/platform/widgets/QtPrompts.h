@@ -1,5 +1,5 @@
 #pragma once
-// The real prompts: QMessageBox and the desktop's file dialogs.
+// The real prompts: QMessageBox and Qt's file dialogs.
 
 #include "platform/Prompts.h"
 
@@ -8,8 +8,10 @@ namespace platform {
 class QtPrompts final : public Prompts {
  public:
   Choice show(const Message& message) override;
-  QString openFile(const QString& caption, const QString& folder, const QString& filter) override;
-  QString saveFile(const QString& caption, const QString& suggestedPath, const QString& filter) override;
+  QString openFile(const QString& caption, const QString& prompt, const QString& folder,
+                   const QString& filter) override;
+  QString saveFile(const QString& caption, const QString& prompt, const QString& suggestedPath,
+                   const QString& filter) override;
   QString chooseFolder(const QString& caption, const QString& folder) override;
 };
 
