@@ -1,23 +1,21 @@
-// The preference file "Marlet Preferences": 36 lines, one value a line.
-//
-//   1 office window size      2 company name          3 newspaper name
-//   4 easy order (T/F)        5 production speed      6 speech (T/F)
-//   7..26 top ten, row by row: name line, then capital line
-//  27 random music (T/F)     28 worksheet set
-//  29..32 voices of personnel, production, accounts, secretary
-//  33 price point            34 currency code        35 own currency symbol
-//  36 sales-tax rate
+// The preference file "Marlet Preferences": 36 lines, one value a line,
+// described by the table of fields below.
 
 #include <array>
 #include <charconv>
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
+#include <type_traits>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QIODevice>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <QTextStream>
 
+#include "model/FileLimits.h"
 #include "model/Globals.h"
 #include "model/Preferences.h"
 #include "platform/Guard.h"
@@ -54,7 +52,115 @@ QString rateText(float rate) {
   return QString::fromLatin1(buffer, result.ptr - buffer);
 }
 
+constexpr double kName = double(FileLimits::kNameLength);
+constexpr double kSymbol = double(FileLimits::kCurrencySymbolLength);
+constexpr double kCapital = double(FileLimits::kCapitalTextLength);
+
+QString text(const char* t) { return QString::fromUtf8(t); }
+
+// The table of the file's lines. The ranges: the game offers two office
+// sizes, speeds of 1 to 200 ms (a tick of more than a second would stall the
+// scenes, one of 0 would never let them rest), two worksheet sets, difficulty
+// prices from 800 to 1250 (a price of up to five digits fits the sales
+// meeting's price field), four currency codes and a tax rate in percent.
+std::vector<Field> makeFields() {
+  using Preferences::TopTen;
+  std::vector<Field> f = {
+      {1, "OfficeWindowSize", &OfficeWindowSize, 0, 1, qint64(0), true},
+      {2, "CompanyName", &CompanyName, 0, kName, text("Revov Adiduvira"), true},
+      {3, "NewspaperName", &NewspaperName, 0, kName, text("Rav Arod Ered Uruzozoze"), true},
+      {4, "EasyOrderOption", &EasyOrderOption, 0, 0, true, true},
+      {5, "ProductionSpeed", &ProductionSpeed, 1, 1000, qint64(2), true},
+      {6, "SpeechOn", &SpeechOn, 0, 0, true, true},
+  };
+  // Lines 7 to 26: the top-ten table, each row its name, then its capital.
+  for (qint64 row = 0; row < TopTen.size(); ++row) {
+    const int line = 7 + 2 * int(row);
+    f.push_back({line, "TopTen name", &TopTen[row][0], 0, kName, QString(), true});
+    f.push_back({line + 1, "TopTen capital", &TopTen[row][1], 0, kCapital, QString(), true});
+  }
+  const std::vector<Field> rest = {
+      {27, "PlayRandomMusic", &PlayRandomMusic, 0, 0, false, true},
+      {28, "WorksheetType", &WorksheetType, 0, 1, qint64(0), true},
+      {29, "voices 0", &VoiceGlobals::voices[0], 0, kName, QString(), false},
+      {30, "voices 1", &VoiceGlobals::voices[1], 0, kName, QString(), false},
+      {31, "voices 2", &VoiceGlobals::voices[2], 0, kName, QString(), false},
+      {32, "voices 3", &VoiceGlobals::voices[3], 0, kName, QString(), false},
+      {33, "kPricePoint", &Globals::kPricePoint, 750, 99999, qint64(1000), true},
+      {34, "ccurrency", &Globals::ccurrency, 0, 3, qint64(1), true},
+      {35, "currencysymbol", &Globals::currencysymbol, 0, kSymbol, QString(), false},
+      {36, "gstrate", &Globals::gstrate, 0, 100, 10.0f, true},
+  };
+  f.insert(f.end(), rest.begin(), rest.end());
+  return f;
+}
+
+bool inRange(const Field& f, double v) { return !std::isnan(v) && v >= f.low && v <= f.high; }
+
+// Overloaded visitor.
+template <class... F>
+struct Visit : F... {
+  using F::operator()...;
+};
+
+// Stores the value of its line; a line out of the field's range (or too
+// long to have been read) gives the default.
+void readField(const Field& f, const std::optional<QString>& line) {
+  std::visit(Visit{[&](QString* v) {
+                     *v = line && line->size() <= f.high ? *line : std::get<QString>(f.fallback);
+                   },
+                   [&](qint64* v) {
+                     const qint64 n = line ? platform::readInteger(*line) : 0;
+                     *v = line && inRange(f, double(n)) ? n : std::get<qint64>(f.fallback);
+                   },
+                   [&](bool* v) { *v = line ? Globals::String2Boolean(*line) : std::get<bool>(f.fallback); },
+                   [&](float* v) {
+                     const double r = line ? platform::readNumber(*line) : 0.0;
+                     *v = line && inRange(f, r) ? float(r) : std::get<float>(f.fallback);
+                   }},
+             f.value);
+}
+
+// The line of a value; a value out of range is written as its default.
+QString writeField(const Field& f) {
+  return std::visit(Visit{[&](const QString* v) {
+                            const QString t = oneLine(*v);
+                            return t.size() <= f.high ? t : std::get<QString>(f.fallback);
+                          },
+                          [&](const qint64* v) {
+                            return QString::number(inRange(f, double(*v)) ? *v : std::get<qint64>(f.fallback));
+                          },
+                          [&](const bool* v) { return Globals::Boolean2String(*v); },
+                          [&](const float* v) {
+                            return rateText(inRange(f, double(*v)) ? *v : std::get<float>(f.fallback));
+                          }},
+                    f.value);
+}
+
+void setDefault(const Field& f) {
+  std::visit([&](auto* v) { *v = std::get<std::remove_pointer_t<decltype(v)>>(f.fallback); }, f.value);
+}
+
+std::size_t indexOf(const Field& f) { return std::size_t(f.line - 1); }
+
+// Skips to the start of the next line, a piece at a time.
+void skipRestOfLine(QIODevice& in) {
+  std::array<char, 16 * 1024> piece;
+  for (;;) {
+    const qint64 n = in.peek(piece.data(), qint64(piece.size()));
+    if (n <= 0) return;
+    const auto* end = static_cast<const char*>(std::memchr(piece.data(), '\n', std::size_t(n)));
+    const qint64 step = end ? qint64(end - piece.data()) + 1 : n;
+    if (in.skip(step) != step || end) return;
+  }
+}
+
 }  // namespace
+
+const std::vector<Field>& Fields() {
+  static const std::vector<Field> fields = makeFields();
+  return fields;
+}
 
 QString GetPreferenceFolder() {
   const QString path = preferencePath();
@@ -63,76 +169,56 @@ QString GetPreferenceFolder() {
 }
 
 void PreferenceDefaults() {
-  OfficeWindowSize = 0;
-  CompanyName = QStringLiteral("Revov Adiduvira");
-  NewspaperName = QStringLiteral("Rav Arod Ered Uruzozoze");
-  EasyOrderOption = true;
-  PlayRandomMusic = false;
-  WorksheetType = 0;
-  ProductionSpeed = 2;
-  SpeechOn = true;
-  Globals::ccurrency = 1;
-  Globals::kPricePoint = 1000;
-  Globals::gstrate = 10.0f;
-  for (auto& row : TopTen) row.fill(QString());
+  for (const Field& f : Fields())
+    if (f.setByDefaults) setDefault(f);
   Globals::PageSetup.clear();
 }
 
-void LoadPreferences(QTextStream& in) {
-  // The whole file is read before any value is taken; a missing line reads
-  // as the empty text.
-  std::array<QString, kPreferenceLines> line;
-  for (auto& l : line) {
-    if (in.atEnd()) break;
-    l = in.readLine();
+Lines ReadLines(QIODevice& in) {
+  Lines lines;
+  for (auto& line : lines) {
+    if (in.atEnd()) {
+      line = QString();
+      continue;
+    }
+    QByteArray bytes = in.readLine(FileLimits::kPreferenceLineBytes);
+    if (bytes.endsWith('\n')) {
+      bytes.chop(1);
+    } else if (!in.atEnd()) {
+      line = std::nullopt;  // longer than any value
+      skipRestOfLine(in);
+      continue;
+    }
+    if (bytes.endsWith('\r')) bytes.chop(1);
+    line = QString::fromUtf8(bytes);
   }
-  std::size_t next = 0;
-  auto text = [&]() -> const QString& { return line.at(next++); };
-  auto integer = [&]() { return platform::readInteger(text()); };
-  auto boolean = [&]() { return Globals::String2Boolean(text()); };
-
-  OfficeWindowSize = integer();
-  CompanyName = text();
-  NewspaperName = text();
-  EasyOrderOption = boolean();
-  ProductionSpeed = integer();  // the scenes keep their timers at 1 ms or more
-  SpeechOn = boolean();
-  for (auto& row : TopTen) {
-    row[0] = text();
-    row[1] = text();
-  }
-  PlayRandomMusic = boolean();
-  WorksheetType = integer();
-  for (qint64 v = 0; v < 4; ++v) VoiceGlobals::voices[v] = text();
-  Globals::kPricePoint = integer();
-  if (Globals::kPricePoint < 750) Globals::kPricePoint = 1000;
-  Globals::ccurrency = integer();
-  Globals::currencysymbol = text();
-  Globals::gstrate = static_cast<float>(platform::readNumber(text()));
+  return lines;
 }
 
-void SavePreferences(QTextStream& out) {
-  auto line = [&](const QString& value) { out << value << '\n'; };
-  auto integer = [&](qint64 value) { line(QString::number(value)); };
-  auto boolean = [&](bool value) { line(Globals::Boolean2String(value)); };
+void ApplyLines(const Lines& lines) {
+  for (const Field& f : Fields()) readField(f, lines.at(indexOf(f)));
+}
 
-  integer(OfficeWindowSize);
-  line(oneLine(CompanyName));
-  line(oneLine(NewspaperName));
-  boolean(EasyOrderOption);
-  integer(ProductionSpeed);
-  boolean(SpeechOn);
-  for (const auto& row : TopTen) {
-    line(oneLine(row[0]));
-    line(oneLine(row[1]));
+Lines CaptureLines() {
+  Lines lines;
+  for (const Field& f : Fields()) lines.at(indexOf(f)) = writeField(f);
+  return lines;
+}
+
+QByteArray WriteLines(const Lines& lines) {
+  QByteArray out;
+  for (const auto& line : lines) {
+    if (line) out += line->toUtf8();
+    out += '\n';
   }
-  boolean(PlayRandomMusic);
-  integer(WorksheetType);
-  for (qint64 v = 0; v < 4; ++v) line(oneLine(VoiceGlobals::voices[v]));
-  integer(Globals::kPricePoint);
-  integer(Globals::ccurrency);
-  line(oneLine(Globals::currencysymbol));
-  line(rateText(Globals::gstrate));
+  return out;
+}
+
+void LoadPreferences(QIODevice& in) { ApplyLines(ReadLines(in)); }
+
+void SavePreferences(QIODevice& out) {
+  const QByteArray bytes = WriteLines(CaptureLines());
+  if (out.write(bytes) != bytes.size()) throw std::runtime_error("preference file not written");
 }
 
 bool WritePreferenceFile() {
@@ -141,10 +227,8 @@ bool WritePreferenceFile() {
   if (!path.isEmpty() && QDir().mkpath(QFileInfo(path).absolutePath())) {
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly)) {
-      QTextStream out(&file);
-      SavePreferences(out);
-      out.flush();
-      written = out.status() == QTextStream::Ok && file.commit();
+      const QByteArray bytes = WriteLines(CaptureLines());
+      written = file.write(bytes) == bytes.size() && file.commit();
     }
   }
   if (!written) platform::prompts().ok(kWriteProblem);
@@ -161,8 +245,7 @@ void InitPreferences() {
       PreferenceDefaults();
       return;
     }
-    QTextStream in(&file);
-    LoadPreferences(in);
+    LoadPreferences(file);
     return;
   }
   PreferenceDefaults();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -53,6 +55,18 @@ class PreferenceFile : public ::testing::Test {
   void loadBytes(const QByteArray& bytes) {
     writeFile(bytes);
     Preferences::InitPreferences();
+  }
+  // Writes the file with the marker line "@HUGE" replaced by that many bytes,
+  // a piece at a time.
+  void writeHugeFile(const QByteArray& bytes, qint64 huge) const {
+    QFile f(path());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    const qsizetype marker = bytes.indexOf("@HUGE");
+    ASSERT_GE(marker, 0);
+    f.write(bytes.left(marker));
+    const QByteArray piece(64 * 1024, 'A');
+    for (qint64 left = huge; left > 0; left -= piece.size()) f.write(piece.left(qsizetype(std::min<qint64>(left, piece.size()))));
+    f.write(bytes.mid(marker + 5));
   }
 
   QTemporaryDir data_;
@@ -131,9 +145,15 @@ TEST_F(PreferenceFile, NumbersAndFlagsAreReadByTheirRules) {
   const Case cases[] = {
       {33, "749", price, 1000},       {33, "749.9", price, 1000},  {33, "750", price, 750},
       {33, "-5", price, 1000},        {33, "", price, 1000},       {33, "5000", price, 5000},
-      {33, "1e400", price, 1000000000000}, {33, "nan", price, 1000},
-      {5, "60.7", speed, 60},         {5, "-3", speed, -3},        {5, "0", speed, 0},
-      {34, "abc", currency, 0},       {34, "2 euros", currency, 2}, {28, " 1", worksheets, 1},
+      {33, "1e400", price, 1000},     {33, "nan", price, 1000},    {33, "99999", price, 99999},
+      {33, "100000", price, 1000},
+      {5, "60.7", speed, 60},         {5, "-3", speed, 2},         {5, "0", speed, 2},
+      {5, "1", speed, 1},             {5, "1000", speed, 1000},    {5, "1001", speed, 2},
+      {34, "abc", currency, 0},       {34, "2 euros", currency, 2}, {34, "3", currency, 3},
+      {34, "4", currency, 1},         {34, "-1", currency, 1},     {28, " 1", worksheets, 1},
+      {28, "2", worksheets, 0},       {28, "-1", worksheets, 0},
+      {1, "1", [] { return Preferences::OfficeWindowSize; }, 1},
+      {1, "5", [] { return Preferences::OfficeWindowSize; }, 0},
       {4, "T", easy, 1},              {4, "t", easy, 1},           {4, "F", easy, 0},
       {4, "True", easy, 0},           {4, "1", easy, 0},           {4, "", easy, 0},
       {6, "t", speech, 1},            {6, "T ", speech, 0},        {27, "T", music, 1},
@@ -144,14 +164,16 @@ TEST_F(PreferenceFile, NumbersAndFlagsAreReadByTheirRules) {
     EXPECT_EQ(c.value(), c.expected) << "line " << c.line << ": " << c.text.constData();
   }
   struct RateCase { QByteArray text; float expected; };
-  for (const RateCase& c : {RateCase{"7.5", 7.5f}, RateCase{"17.5%", 17.5f}, RateCase{"VAT", 0.0f}}) {
+  for (const RateCase& c : {RateCase{"7.5", 7.5f}, RateCase{"17.5%", 17.5f}, RateCase{"VAT", 0.0f},
+                            RateCase{"100", 100.0f}, RateCase{"100.5", 10.0f}, RateCase{"-2", 10.0f},
+                            RateCase{"1e400", 10.0f}}) {
     loadBytes(withLine(36, c.text));
     EXPECT_EQ(Globals::gstrate, c.expected) << c.text.constData();
   }
 }
 
 TEST_F(PreferenceFile, EveryLineSurvivesAWriteAndARead) {
-  Preferences::OfficeWindowSize = -4;
+  Preferences::OfficeWindowSize = 1;
   Preferences::CompanyName = QStringLiteral("  Zed's Kit Co  ");
   Preferences::NewspaperName = QStringLiteral("The Daily Byte");
   Preferences::EasyOrderOption = false;
@@ -178,7 +200,7 @@ TEST_F(PreferenceFile, EveryLineSurvivesAWriteAndARead) {
   VoiceGlobals::voices.fill(QString());
   Preferences::InitPreferences();
 
-  EXPECT_EQ(Preferences::OfficeWindowSize, -4);
+  EXPECT_EQ(Preferences::OfficeWindowSize, 1);
   EXPECT_EQ(Preferences::CompanyName, "  Zed's Kit Co  ");
   EXPECT_EQ(Preferences::NewspaperName, "The Daily Byte");
   EXPECT_FALSE(Preferences::EasyOrderOption);
@@ -196,6 +218,124 @@ TEST_F(PreferenceFile, EveryLineSurvivesAWriteAndARead) {
   EXPECT_EQ(Globals::ccurrency, 3);
   EXPECT_EQ(Globals::currencysymbol, "R$");
   EXPECT_EQ(Globals::gstrate, 0.1f);
+}
+
+// Every value in memory lies within the range of its line.
+void expectSaneValues() {
+  for (const Preferences::Field& f : Preferences::Fields()) {
+    SCOPED_TRACE(testing::Message() << "line " << f.line << ", " << f.name);
+    if (auto* text = std::get_if<QString*>(&f.value)) EXPECT_LE((*text)->size(), f.high);
+    if (auto* number = std::get_if<qint64*>(&f.value)) {
+      EXPECT_GE(**number, f.low);
+      EXPECT_LE(**number, f.high);
+    }
+    if (auto* rate = std::get_if<float*>(&f.value)) {
+      EXPECT_GE(**rate, f.low);
+      EXPECT_LE(**rate, f.high);
+    }
+  }
+}
+
+TEST_F(PreferenceFile, DamagedFilesStartWithSaneValuesAndAreLeftAsTheyAre) {
+  QByteArray noise(4096, 0);
+  quint32 seed = 12345;
+  for (char& c : noise) c = char((seed = seed * 1103515245u + 12345u) >> 24);
+  const QByteArray name255(255, 'n');
+  const QByteArray euros255 = QString(255, QChar(0x20AC)).toUtf8();  // three bytes each
+  struct Case {
+    const char* name;
+    QByteArray file;
+    qint64 huge;  // bytes in place of the line "@HUGE"
+    std::function<void()> check;
+  };
+  const Case cases[] = {
+      {"random bytes", noise, 0, [] {}},
+      {"a company name of 50 MB", withLines({{2, "@HUGE"}, {3, "The Daily Byte"}, {33, "1200"}}), 50 << 20,
+       [] {
+         EXPECT_EQ(Preferences::CompanyName, "Revov Adiduvira");
+         EXPECT_EQ(Preferences::NewspaperName, "The Daily Byte");  // the lines after it keep their places
+         EXPECT_EQ(Globals::kPricePoint, 1200);
+         EXPECT_EQ(Globals::gstrate, 10.0f);
+       }},
+      {"5 MB without a line end", "@HUGE", 5 << 20,
+       [] {
+         EXPECT_EQ(Preferences::OfficeWindowSize, 0);
+         EXPECT_EQ(Preferences::CompanyName, "");
+         EXPECT_EQ(Preferences::ProductionSpeed, 2);
+       }},
+      {"numbers out of range", withLines({{1, "7"}, {5, "-60"}, {28, "9"}, {33, "12"}, {34, "99"}, {36, "1e9"}}), 0,
+       [] {
+         EXPECT_EQ(Preferences::OfficeWindowSize, 0);
+         EXPECT_EQ(Preferences::ProductionSpeed, 2);
+         EXPECT_EQ(Preferences::WorksheetType, 0);
+         EXPECT_EQ(Globals::kPricePoint, 1000);
+         EXPECT_EQ(Globals::ccurrency, 1);
+         EXPECT_EQ(Globals::gstrate, 10.0f);
+       }},
+      {"names at their limit", withLines({{2, name255}, {3, euros255}, {7, name255}, {35, "SFr.CHF "}}), 0,
+       [&] {
+         EXPECT_EQ(Preferences::CompanyName, QString::fromUtf8(name255));
+         EXPECT_EQ(Preferences::NewspaperName, QString::fromUtf8(euros255));
+         EXPECT_EQ(Preferences::TopTen[0][0], QString::fromUtf8(name255));
+         EXPECT_EQ(Globals::currencysymbol, "SFr.CHF ");
+       }},
+      {"names over their limit",
+       withLines({{2, name255 + 'n'}, {3, euros255 + "\xE2\x82\xAC"}, {7, name255 + 'n'}, {8, QByteArray(33, '9')},
+                  {29, name255 + 'n'}, {35, "SFr.CHF $"}}),
+       0,
+       [] {
+         EXPECT_EQ(Preferences::CompanyName, "Revov Adiduvira");
+         EXPECT_EQ(Preferences::NewspaperName, "Rav Arod Ered Uruzozoze");
+         EXPECT_EQ(Preferences::TopTen[0][0], "");
+         EXPECT_EQ(Preferences::TopTen[0][1], "");
+         EXPECT_EQ(VoiceGlobals::voices[0], "");
+         EXPECT_EQ(Globals::currencysymbol, "");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.huge > 0) writeHugeFile(c.file, c.huge);
+    else writeFile(c.file);
+    const QFileInfo before(path());
+    Preferences::InitPreferences();
+    expectSaneValues();
+    c.check();
+    EXPECT_TRUE(prompts.shown.empty());
+    // The file is left as it is.
+    const QFileInfo after(path());
+    EXPECT_EQ(after.size(), before.size());
+    EXPECT_EQ(after.lastModified(), before.lastModified());
+    if (c.huge == 0) EXPECT_TRUE(fileBytes() == c.file);
+  }
+}
+
+TEST_F(PreferenceFile, ValuesOutOfRangeAreWrittenAsTheirDefaults) {
+  Preferences::PreferenceDefaults();
+  Preferences::CompanyName = QString(256, u'n');
+  Preferences::ProductionSpeed = 0;
+  Preferences::TopTen[2][1] = QString(40, u'9');
+  Globals::ccurrency = 9;
+  Globals::currencysymbol = QStringLiteral("Dollars!!");
+  Globals::gstrate = std::numeric_limits<float>::quiet_NaN();
+  ASSERT_TRUE(Preferences::WritePreferenceFile());
+  EXPECT_EQ(fileBytes(), defaultFile());
+
+  // What is written reads back as it was written.
+  Preferences::Lines written = Preferences::CaptureLines();
+  Preferences::ApplyLines(written);
+  EXPECT_EQ(Preferences::CaptureLines(), written);
+}
+
+TEST(PreferenceFields, EveryLineOnceWithItsDefaultInRange) {
+  int line = 0;
+  for (const Preferences::Field& f : Preferences::Fields()) {
+    EXPECT_EQ(f.line, ++line) << f.name;
+    EXPECT_EQ(f.value.index(), f.fallback.index()) << f.name;
+    if (auto* n = std::get_if<qint64>(&f.fallback)) EXPECT_TRUE(*n >= f.low && *n <= f.high) << f.name;
+    if (auto* r = std::get_if<float>(&f.fallback)) EXPECT_TRUE(*r >= f.low && *r <= f.high) << f.name;
+    if (auto* t = std::get_if<QString>(&f.fallback)) EXPECT_LE(t->size(), f.high) << f.name;
+  }
+  EXPECT_EQ(line, Preferences::kPreferenceLines);
 }
 
 TEST_F(PreferenceFile, LineBreaksInTextsCannotShiftTheLines) {
