@@ -57,6 +57,8 @@ bool writeArchive(QSaveFile& file, const QByteArray& member) {
 }  // namespace
 
 bool WriteGameFile(const QString& path, const QByteArray& member) {
+  // Never a file that ReadGameFile would refuse.
+  if (member.size() > SavedGame::kMemberLimit) return false;
   try {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
@@ -166,6 +168,12 @@ void MessageFeedback(const QString& text) {
 }
 
 bool ExecuteSaveGame() {
+  // A game that could not be opened again is not saved, and no file is asked for.
+  const std::optional<QByteArray> member = SavedGame::MemberToSave(SavedGame::CaptureGame());
+  if (!member) {
+    MessageFeedback(kNotSaved);
+    return false;
+  }
   const bool throughDialog = Globals::savefile.isEmpty() || Globals::saveas;
   QString path = Globals::savefile;
   if (throughDialog) {
@@ -182,7 +190,7 @@ bool ExecuteSaveGame() {
     path = QFileInfo(withExtension(path)).absoluteFilePath();
   }
 
-  if (!GameFiles::WriteGameFile(path, SavedGame::WriteMember(SavedGame::CaptureGame()))) {
+  if (!GameFiles::WriteGameFile(path, *member)) {
     MessageFeedback(kNotSaved);
     return false;
   }

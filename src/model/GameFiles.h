@@ -31,8 +31,9 @@ const FileType& MLSavedGame();
 namespace GameFiles {
 
 // Writes a new archive holding the one member "game data.txt" at path. The
-// file is replaced only when the whole archive was written: on any failure
-// the old file is left as it was and the result is false.
+// file is replaced only when the whole archive was written: on any failure,
+// and for a member larger than a saved game may be, the old file is left as
+// it was and the result is false.
 bool WriteGameFile(const QString& path, const QByteArray& member);
 
 // The member "game data.txt" of the archive at path; nullopt when the file is
@@ -49,8 +50,10 @@ QString DocumentsFolder();
 namespace GameState {
 
 // Saves the running game: into its file, or through the save dialog when it
-// has none yet or a save under a new name is due (Globals::saveas). Reports
-// the outcome in a box. True when the game was written.
+// has none yet or a save under a new name is due (Globals::saveas). A game
+// that could not be opened again (a name or log too long for the file) is
+// refused before any dialog or file. Reports the outcome in a box. True when
+// the game was written.
 bool ExecuteSaveGame();
 
 // The save outcome box: "Save Message" with the given explanation.

@@ -216,11 +216,19 @@ QByteArray WriteMember(const GameData& g) {
   return w.take();
 }
 
+std::optional<QByteArray> MemberToSave(const GameData& game) {
+  QByteArray member = WriteMember(game);
+  // The reader is the judge: a game is saved only when it opens again.
+  if (!ReadMember(member)) return std::nullopt;
+  return member;
+}
+
 std::optional<GameData> ReadMember(const QByteArray& member) {
   if (member.size() > kMemberLimit) return std::nullopt;
   LineReader in(member);
   GameData g;
   g.CompanyName = QString::fromUtf8(in.next());
+  if (g.CompanyName.size() > kNameLimit) return std::nullopt;
 
   // The week says what every other line means: it must be a real week.
   const QString weekText = HexDecode(in.next());

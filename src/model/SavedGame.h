@@ -14,6 +14,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "model/FileLimits.h"
 #include "model/GameState.h"
 
 namespace SavedGame {
@@ -22,9 +23,11 @@ inline constexpr qint64 kFixedLines = 500;
 // Week and production records are stored for weeks 0 to 50 only; the entry of
 // the 52nd week (index 51) is neither written nor read.
 inline constexpr qint64 kStoredWeeks = 51;
-// No game writes a member anywhere near this size; a larger one is refused
-// before it is read in full.
-inline constexpr qint64 kMemberLimit = 8 * 1024 * 1024;
+// The largest member the program writes or reads; a larger one is refused
+// before it is read in full, and a game that would need one is not saved.
+inline constexpr qint64 kMemberLimit = FileLimits::kSavedGameBytes;
+// The longest company name a saved game holds.
+inline constexpr qint64 kNameLimit = FileLimits::kNameLength;
 inline constexpr char kMemberName[] = "game data.txt";
 
 // Everything a saved game holds, in the order of its lines.
@@ -94,9 +97,15 @@ GameData CaptureGame();
 // are written as blanks.
 QByteArray WriteMember(const GameData& game);
 
+// The member to save for a game, or nullopt when the game cannot be saved
+// whole: its company name is longer than kNameLimit or its member larger than
+// kMemberLimit. What it gives, ReadMember reads back.
+std::optional<QByteArray> MemberToSave(const GameData& game);
+
 // Parses a member in full. Refused (nullopt): a member larger than
-// kMemberLimit, one with fewer than the 500 fixed lines, and one whose week
-// is not a number from 0 to 52. Anything else is read leniently: malformed
+// kMemberLimit, one with fewer than the 500 fixed lines, one whose company
+// name is longer than kNameLimit, and one whose week is not a number from 0
+// to 52. Anything else is read leniently: malformed
 // hexadecimal reads as "", text that is not a number as 0, and numbers go
 // through the checked reader; line 14 is true for "T" in either case.
 std::optional<GameData> ReadMember(const QByteArray& member);

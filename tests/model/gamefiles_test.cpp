@@ -15,9 +15,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+#include <quazip/quazipnewinfo.h>
 
 #include "model/GameFiles.h"
 #include "model/GameState.h"
@@ -44,6 +47,18 @@ const QString kFixtureGames = QStringLiteral(MARLET_FIXTURES_DIR "/games");
 QByteArray bytesOf(const QString& path) {
   QFile f(path);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// An archive with the one member "game data.txt", whatever it holds.
+bool writeArchive(const QString& path, const QByteArray& member) {
+  QuaZip zip(path);
+  if (!zip.open(QuaZip::mdCreate)) return false;
+  QuaZipFile out(&zip);
+  if (!out.open(QIODevice::WriteOnly, QuaZipNewInfo(QStringLiteral("game data.txt")))) return false;
+  const bool written = out.write(member) == member.size();
+  out.close();
+  zip.close();
+  return written && zip.getZipError() == ZIP_OK;
 }
 
 // The member of the running game as a save would write it.
@@ -585,7 +600,7 @@ TEST_F(GameFilesTest, FilesThatAreNotGamesChangeNothing) {
   const QString emptyFile = game(QStringLiteral("Empty.marlet"));
   QFile(emptyFile).open(QIODevice::WriteOnly);
   const QString huge = game(QStringLiteral("Huge.marlet"));
-  ASSERT_TRUE(GameFiles::WriteGameFile(huge, runningGame() + QByteArray(50 * 1024 * 1024, 'x')));
+  ASSERT_TRUE(writeArchive(huge, runningGame() + QByteArray(50 * 1024 * 1024, 'x')));
   const QString folder = game(QStringLiteral("Folder.marlet"));
   QDir().mkpath(folder);
 
@@ -661,4 +676,70 @@ TEST_F(GameFilesTest, AGameHandedOverByTheSystemBecomesTheCurrentFile) {
   EXPECT_FALSE(GameState::LoadGameFromFile(copyFixture(QStringLiteral("No Member.marlet"))));
   expectOneBox(kProblems, QString());
   EXPECT_EQ(Globals::savefile, handed);
+}
+
+TEST_F(GameFilesTest, AGameThatCouldNotBeOpenedAgainIsNotSaved) {
+  const QString limitName(SavedGame::kNameLimit, QChar(0x00E9));  // two bytes each in the file
+  const QString longLog = QString(SavedGame::kMemberLimit, u'x');
+  struct Case {
+    const char* name;
+    std::function<void()> arrange;
+    bool saved;
+  };
+  const Case cases[] = {
+      {"a name as long as a game holds", [&] { Preferences::CompanyName = limitName; }, true},
+      {"a name one longer", [&] { Preferences::CompanyName = limitName + u'e'; }, false},
+      {"a name of 9,000,000 characters", [] { Preferences::CompanyName = QString(9000000, u'N'); }, false},
+      {"a log larger than a game may be", [&] { GameState::EventLog = longLog; }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    saveAs(QStringLiteral("Term Game.marlet"));
+    const QByteArray old = bytesOf(Globals::savefile);
+    playOn();
+    c.arrange();
+    const Bookkeeping before = bookkeeping();
+    for (const bool asNew : {false, true}) {
+      prompts.shown.clear();
+      prompts.dialogs.clear();
+      Globals::saveas = asNew;
+      prompts.files.push_back(game(QStringLiteral("Other Game.marlet")));
+      EXPECT_EQ(GameState::ExecuteSaveGame(), c.saved);
+      if (c.saved) break;
+      expectOneBox(QStringLiteral("Save Message"), kNotSaved);
+      EXPECT_TRUE(prompts.dialogs.empty()) << "refused before any file is asked for";
+      EXPECT_EQ(bookkeeping(), before);
+      EXPECT_EQ(bytesOf(game(QStringLiteral("Term Game.marlet"))), old);
+      EXPECT_FALSE(QFileInfo::exists(game(QStringLiteral("Other Game.marlet"))));
+      prompts.files.clear();
+    }
+    if (c.saved) {
+      // What was saved opens again, whole.
+      const QByteArray saved = runningGame();
+      Preferences::CompanyName = QStringLiteral("Someone Else");
+      EXPECT_TRUE(GameState::LoadGameFromFile(Globals::savefile));
+      EXPECT_EQ(runningGame(), saved);
+    }
+  }
+  // The archive writer keeps to the same limit as its reader.
+  EXPECT_FALSE(GameFiles::WriteGameFile(game(QStringLiteral("Big.marlet")), QByteArray(SavedGame::kMemberLimit + 1, 'x')));
+  EXPECT_FALSE(QFileInfo::exists(game(QStringLiteral("Big.marlet"))));
+}
+
+TEST_F(GameFilesTest, AHugeNameInThePreferencesStillSavesAGameThatOpens) {
+  QFile preferences(QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+                        .filePath(QStringLiteral("Marlet Preferences")));
+  QDir().mkpath(QFileInfo(preferences).absolutePath());
+  ASSERT_TRUE(preferences.open(QIODevice::WriteOnly));
+  preferences.write("0\n" + QByteArray(9000000, 'N') + "\nThe Daily Byte\n");
+  preferences.close();
+  Preferences::InitPreferences();
+  preferences.remove();
+  EXPECT_EQ(Preferences::CompanyName, "Revov Adiduvira");
+  playOn();
+  saveAs(QStringLiteral("Named.marlet"));
+  const QByteArray saved = runningGame();
+  EXPECT_TRUE(GameState::LoadGameFromFile(game(QStringLiteral("Named.marlet"))));
+  EXPECT_EQ(runningGame(), saved);
 }

@@ -375,12 +375,14 @@ TEST_F(SavedGames, MembersThatAreNotAGameAreRefused) {
       {"week not a number", withLine(member, 2, HexEncode("next"))},
       {"week not hex", withLine(member, 2, "3")},
       {"larger than any game", member + QByteArray(SavedGame::kMemberLimit, 'x')},
+      {"a company name longer than a game holds", withLine(member, 1, QByteArray(SavedGame::kNameLimit + 1, 'n'))},
   };
   for (const Case& c : cases) EXPECT_FALSE(SavedGame::ReadMember(c.member)) << c.name;
 
   const Case accepted[] = {
       {"week 52", withLine(member, 2, HexEncode("52"))},
       {"the fixed lines without the log's line", lines.mid(0, 500).join('\n')},
+      {"a company name as long as a game holds", withLine(member, 1, QByteArray(SavedGame::kNameLimit, 'n'))},
   };
   for (const Case& c : accepted) EXPECT_TRUE(SavedGame::ReadMember(c.member)) << c.name;
 }
