@@ -1,11 +1,14 @@
 #include "model/DataFiles.h"
 
+#include <map>
 #include <optional>
 
 #include <QFile>
 #include <QFileInfo>
 
 #include "model/CheckedArray.h"
+#include "model/FileLimits.h"
+#include "model/GameState.h"
 #include "model/Globals.h"
 #include "model/Preferences.h"
 #include "model/Resources.h"
@@ -16,26 +19,29 @@ namespace Globals {
 
 namespace {
 
-// The whole text of a resource file, or nothing after the loader's message.
-// `shownName` is the name the messages give the file.
-std::optional<QString> readDataFile(const QString& fileName, const QString& shownName) {
-  const QString path = Resources::Path(fileName);
-  if (!QFileInfo::exists(path)) {
-    platform::prompts().ok(shownName + QStringLiteral(" file missing."));
-    return std::nullopt;
+// A loader tells the player of at most one problem: the first it meets.
+class OneMessage {
+ public:
+  void tell(const QString& text) {
+    if (told_) return;
+    told_ = true;
+    platform::prompts().ok(text);
   }
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    platform::prompts().ok(shownName + QStringLiteral(" file corrupted."));
-    return std::nullopt;
-  }
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) {
-    platform::prompts().ok(shownName + QStringLiteral(" file corrupted."));
-    return std::nullopt;
-  }
-  return QString::fromUtf8(bytes);
-}
+
+ private:
+  bool told_ = false;
+};
+
+// How a data file is read: its name, the name its messages give it, its head
+// lines, the records it may hold, and whether line breaks inside its lines
+// become a single CR.
+struct DataFile {
+  QString file;
+  QString shown;
+  int headLines;
+  qint64 recordLimit;
+  bool breaksToCR;
+};
 
 // The newspaper and the worksheets keep a line break inside a line as a
 // single CR, whatever form it had.
@@ -45,16 +51,78 @@ QString lineBreaksToCR(QString line) {
   return line;
 }
 
-void breaksToCR(std::vector<StarRecord>& records) {
-  for (auto& r : records) {
-    for (auto& l : r.Head) l = lineBreaksToCR(l);
-    for (auto& l : r.Body) l = lineBreaksToCR(l);
+// The records of a data file, or nothing after the loader's message. A file
+// larger than a data file may be, or with more records than its own may
+// hold, is damaged: it is told once and its records within the limits are
+// kept.
+std::optional<std::vector<StarRecord>> readRecords(const DataFile& f, OneMessage& message) {
+  const QString path = Resources::Path(f.file);
+  if (!QFileInfo::exists(path)) {
+    message.tell(f.shown + QStringLiteral(" file missing."));
+    return std::nullopt;
   }
+  const QString corrupted = f.shown + QStringLiteral(" file corrupted.");
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    message.tell(corrupted);
+    return std::nullopt;
+  }
+  QByteArray bytes = file.read(FileLimits::kDataFileBytes + 1);
+  if (file.error() != QFileDevice::NoError) {
+    message.tell(corrupted);
+    return std::nullopt;
+  }
+  bool damaged = false;
+  if (bytes.size() > FileLimits::kDataFileBytes) {
+    damaged = true;
+    bytes.truncate(bytes.lastIndexOf('\n', FileLimits::kDataFileBytes - 1) + 1);  // whole lines only
+  }
+  StarRecords read = ReadStarRecords(SplitDataLines(QString::fromUtf8(bytes)), f.headLines, f.recordLimit);
+  if (damaged || read.cutShort) message.tell(corrupted);
+  if (f.breaksToCR) {
+    for (auto& r : read.records) {
+      for (auto& l : r.Head) l = lineBreaksToCR(l);
+      for (auto& l : r.Body) l = lineBreaksToCR(l);
+    }
+  }
+  return std::move(read.records);
 }
+
+const DataFile kCatalogue{QStringLiteral("Parts_Info.txt"), QStringLiteral("Parts Info.txt"), 2,
+                          FileLimits::kCatalogueRecords, false};
 
 StaffDialogClass& holder(const std::shared_ptr<StaffDialogClass>& h) {
   if (!h) throw platform::NilObject("advice holder");
   return *h;
+}
+
+// A part's picture, decoded from its JPEG file; a null picture after the
+// message when it cannot be.
+QImage decodePicture(const QString& name, OneMessage& message) {
+  const QString path = Resources::Path(name);
+  if (name.isEmpty() || !QFileInfo(path).isFile()) {
+    message.tell(name + QStringLiteral(" file missing."));
+    return {};
+  }
+  QImage image;
+  QFile file(path);
+  if (file.open(QIODevice::ReadOnly)) {
+    const QByteArray bytes = file.read(FileLimits::kPictureBytes + 1);
+    // A JPEG starts with the marker FF D8 FF; nothing else is taken, and
+    // nothing larger than a part's picture may be.
+    if (bytes.size() <= FileLimits::kPictureBytes && bytes.startsWith(QByteArray("\xFF\xD8\xFF", 3)))
+      image = QImage::fromData(bytes, "JPEG");
+  }
+  if (image.isNull()) message.tell(name + QStringLiteral(" picture file corrupted."));
+  return image;
+}
+
+// An advice file: one text a record, its "*" line kept.
+void appendAdvice(const QString& file, StaffDialogClass& target) {
+  OneMessage message;
+  const auto records = readRecords({file, file, 0, FileLimits::kDataFileRecords, false}, message);
+  if (!records) return;
+  for (const auto& r : *records) target.Dialogs.push_back(StarRecordText(r, true, false));
 }
 
 }  // namespace
@@ -70,11 +138,15 @@ QStringList SplitDataLines(const QString& content) {
   return lines;
 }
 
-std::vector<StarRecord> ReadStarRecords(const QStringList& lines, int headLines) {
-  std::vector<StarRecord> records;
+StarRecords ReadStarRecords(const QStringList& lines, int headLines, qint64 limit) {
+  StarRecords out;
   qsizetype i = 0;
   const qsizetype n = lines.size();
   while (i < n) {
+    if (qint64(out.records.size()) >= limit) {
+      out.cutShort = true;
+      break;
+    }
     StarRecord r;
     for (int h = 0; h < headLines && i < n; ++h) r.Head << lines.at(i++);
     bool closed = false;
@@ -86,9 +158,9 @@ std::vector<StarRecord> ReadStarRecords(const QStringList& lines, int headLines)
       }
       r.Body << line;
     }
-    if (closed && r.Head.size() == headLines) records.push_back(std::move(r));
+    if (closed && r.Head.size() == headLines) out.records.push_back(std::move(r));
   }
-  return records;
+  return out;
 }
 
 QString StarRecordText(const StarRecord& record, bool keepTerminator, bool substituteCurrency) {
@@ -103,72 +175,69 @@ QString StarRecordText(const StarRecord& record, bool keepTerminator, bool subst
 }
 
 void LoadPicture(const QString& name) {
-  const QString path = Resources::Path(name);
-  if (name.isEmpty() || !QFileInfo(path).isFile()) {
-    PartPict.emplace_back();
-    platform::prompts().ok(name + QStringLiteral(" file missing."));
-    return;
-  }
-  QImage image;
-  QFile file(path);
-  if (file.open(QIODevice::ReadOnly)) {
-    const QByteArray bytes = file.readAll();
-    // A JPEG starts with the marker FF D8 FF; nothing else is taken.
-    if (bytes.startsWith(QByteArray("\xFF\xD8\xFF", 3))) image = QImage::fromData(bytes, "JPEG");
-  }
-  // The picture keeps its place even when empty, so the part lists stay parallel.
-  PartPict.push_back(image);
-  if (image.isNull()) platform::prompts().ok(name + QStringLiteral(" picture file corrupted."));
+  OneMessage message;
+  PartPict.push_back(decodePicture(name, message));
 }
 
 void LoadPartDatabase() {
-  const auto text = readDataFile(QStringLiteral("Parts_Info.txt"), QStringLiteral("Parts Info.txt"));
-  if (!text) return;
-  for (const auto& r : ReadStarRecords(SplitDataLines(*text), 2)) {
-    LoadPicture(r.Head.at(0));
-    PartName.push_back(r.Head.at(1));
-    PartDesc.push_back(StarRecordText(r, false, true));
+  OneMessage message;
+  if (const auto records = readRecords(kCatalogue, message)) {
+    // Each picture is decoded once, however many parts name it.
+    std::map<QString, QImage> pictures;
+    for (const auto& r : *records) {
+      const QString& picture = r.Head.at(0);
+      auto known = pictures.find(picture);
+      if (known == pictures.end()) known = pictures.emplace(picture, decodePicture(picture, message)).first;
+      // The picture keeps its place even when empty, so the part lists stay parallel.
+      PartPict.push_back(known->second);
+      PartName.push_back(r.Head.at(1));
+      PartDesc.push_back(StarRecordText(r, false, true));
+    }
+  }
+  // The game has eight parts, and every window that shows one finds it:
+  // parts the catalogue does not describe keep their names, with no
+  // description and no picture.
+  if (qint64(PartName.size()) < GameState::kParts) {
+    message.tell(kCatalogue.shown + QStringLiteral(" file corrupted."));
+    for (qint64 part = qint64(PartName.size()); part < GameState::kParts; ++part) {
+      PartName.push_back(GameState::PartTitle(part));
+      PartDesc.emplace_back();
+      PartPict.emplace_back();
+    }
   }
 }
 
 void LoadHeadlines() {
-  const auto text = readDataFile(QStringLiteral("Newspaper.txt"), QStringLiteral("Newspaper.txt"));
-  if (!text) return;
-  auto records = ReadStarRecords(SplitDataLines(*text), 1);
-  breaksToCR(records);
-  for (const auto& r : records) {
+  OneMessage message;
+  const DataFile newspaper{QStringLiteral("Newspaper.txt"), QStringLiteral("Newspaper.txt"), 1,
+                           FileLimits::kDataFileRecords, true};
+  const auto records = readRecords(newspaper, message);
+  if (!records) return;
+  for (const auto& r : *records) {
     NewsHeadlines.push_back(r.Head.at(0));
     NewsStories.push_back(StarRecordText(r, true, false));
   }
 }
 
 void LoadStaffDialog(qint64 n) {
-  const QString name = QStringLiteral("staffdialog_") + QString::number(n) + QStringLiteral(".txt");
-  const auto text = readDataFile(name, name);
-  if (!text) return;
   auto& target = holder(checkedAt(StaffDialogs, n));
-  for (const auto& r : ReadStarRecords(SplitDataLines(*text), 0))
-    target.Dialogs.push_back(StarRecordText(r, true, false));
+  appendAdvice(QStringLiteral("staffdialog_") + QString::number(n) + QStringLiteral(".txt"), target);
 }
 
 void LoadMarketingAdvice() {
-  const auto text = readDataFile(QStringLiteral("MarketingAdvice.txt"), QStringLiteral("MarketingAdvice.txt"));
-  if (!text) return;
-  auto& target = holder(MarketingAdvice);
-  for (const auto& r : ReadStarRecords(SplitDataLines(*text), 0))
-    target.Dialogs.push_back(StarRecordText(r, true, false));
+  appendAdvice(QStringLiteral("MarketingAdvice.txt"), holder(MarketingAdvice));
 }
 
 void LoadWorksheets() {
   const QString file =
       Preferences::WorksheetType == 0 ? QStringLiteral("WorksheetsJnr.txt") : QStringLiteral("Worksheets.txt");
-  const auto text = readDataFile(file, QStringLiteral("Worksheet.txt"));
-  if (!text) return;
-  auto records = ReadStarRecords(SplitDataLines(*text), 1);
-  breaksToCR(records);
+  OneMessage message;
+  const auto records = readRecords({file, QStringLiteral("Worksheet.txt"), 1, FileLimits::kDataFileRecords, true},
+                                   message);
+  if (!records) return;
   WorksheetTitle.clear();
   WorksheetText.clear();
-  for (const auto& r : records) {
+  for (const auto& r : *records) {
     WorksheetTitle.push_back(r.Head.at(0));
     WorksheetText.push_back(StarRecordText(r, true, true));
   }

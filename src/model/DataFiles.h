@@ -21,10 +21,15 @@ struct StarRecord {
 // its line. A byte-order mark at the start is dropped.
 QStringList SplitDataLines(const QString& content);
 
-// The records of a file's lines, each with headLines head lines. A record
-// that the end of the file cuts off before its "*" line is dropped, so the
-// lists filled from one record always pair by position.
-std::vector<StarRecord> ReadStarRecords(const QStringList& lines, int headLines);
+// The records of a file's lines, each with headLines head lines, at most
+// limit of them (cutShort tells that more followed). A record that the end
+// of the file cuts off before its "*" line is dropped, so the lists filled
+// from one record always pair by position.
+struct StarRecords {
+  std::vector<StarRecord> records;
+  bool cutShort = false;
+};
+StarRecords ReadStarRecords(const QStringList& lines, int headLines, qint64 limit);
 
 // A record's text: every body line followed by "\n"; with keepTerminator the
 // "*" line is added the same way; with substituteCurrency every "$" becomes
@@ -34,7 +39,15 @@ QString StarRecordText(const StarRecord& record, bool keepTerminator, bool subst
 
 // The loaders. Each shows "<file> file missing." or "<file> file corrupted."
 // when its file is not there or cannot be opened, and then leaves its lists
-// as they were.
+// as they were. A file larger than FileLimits allow or with more records than
+// it may hold is damaged: "<file> file corrupted.", and the records within
+// the limits are kept. A loader shows at most one message, the first problem
+// it meets, however many records or pictures fail.
+//
+// The catalogue decodes each picture once, and leaves the game's eight parts
+// in the part lists whatever the file holds: a catalogue with fewer is told
+// as corrupted, and the missing parts keep their names, with no description
+// and no picture.
 void LoadPartDatabase();                  // "Parts_Info.txt": PartPict, PartName, PartDesc
 void LoadPicture(const QString& name);    // a part's JPEG; an empty picture when it fails
 void LoadHeadlines();                     // "Newspaper.txt": NewsHeadlines, NewsStories

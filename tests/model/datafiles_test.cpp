@@ -46,7 +46,7 @@ class DataFiles : public ::testing::Test {
     clearLists();
     if (file == QLatin1String("Parts_Info.txt")) {
       Globals::LoadPartDatabase();
-      return toList(Globals::PartDesc);
+      return toList(Globals::PartDesc).mid(0, partsFromFile());
     }
     if (file == QLatin1String("Newspaper.txt")) {
       Globals::LoadHeadlines();
@@ -64,6 +64,20 @@ class DataFiles : public ::testing::Test {
     return toList(Globals::StaffDialogs.at(0)->Dialogs);
   }
   static QStringList toList(const std::vector<QString>& v) { return QStringList(v.begin(), v.end()); }
+  // The parts the catalogue described, without those the loader added to
+  // make up the game's eight.
+  static qsizetype partsFromFile() {
+    qint64 n = qint64(Globals::PartName.size());
+    while (n > 0 && n <= GameState::kParts && Globals::PartName[n - 1] == GameState::PartTitle(n - 1) &&
+           Globals::PartDesc[n - 1].isEmpty() && Globals::PartPict[n - 1].isNull())
+      --n;
+    return qsizetype(n);
+  }
+  static QStringList eightParts() {
+    QStringList names;
+    for (qint64 i = 0; i < GameState::kParts; ++i) names << GameState::PartTitle(i);
+    return names;
+  }
   static void clearLists() {
     Globals::PartName.clear();
     Globals::PartDesc.clear();
@@ -101,7 +115,8 @@ TEST_F(DataFiles, MissingAndUnopenableFilesAreToldByTheirLoaders) {
                                                QString::fromUtf8(c.shown) + QStringLiteral(" file corrupted.")}))
         << c.file;
   }
-  EXPECT_TRUE(Globals::PartName.empty());
+  EXPECT_EQ(toList(Globals::PartName), eightParts());  // the game's parts, without descriptions
+  EXPECT_EQ(toList(Globals::PartDesc), QStringList(8, QString()));
   EXPECT_TRUE(Globals::NewsStories.empty());
   EXPECT_TRUE(Globals::StaffDialogs.at(0)->Dialogs.empty());
   EXPECT_TRUE(Globals::MarketingAdvice->Dialogs.empty());
@@ -121,19 +136,19 @@ TEST_F(DataFiles, PartsCatalogueKeepsItsListsParallel) {
         "disk.jpg\nFloppy Disk\n*\n"
         "cdrom.jpg\nCDROM Drive\n$100 to $139\n*\n");
   Globals::LoadPartDatabase();
-  EXPECT_EQ(prompts.messages(),
-            (QStringList{QStringLiteral("psu.jpg picture file corrupted."),
-                         QStringLiteral(" missing.jpg  file missing."),
-                         QStringLiteral("disk.jpg picture file corrupted.")}));
+  // The first problem is told, and only that one.
+  EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("psu.jpg picture file corrupted.")});
+  // Three parts more make up the game's eight.
   EXPECT_EQ(toList(Globals::PartName), (QStringList{QStringLiteral("Monitor"), QStringLiteral("Power Supply"),
                                                     QStringLiteral("  Hard Disk "), QStringLiteral("Floppy Disk"),
-                                                    QStringLiteral("CDROM Drive")}));
+                                                    QStringLiteral("CDROM Drive"), GameState::PartTitle(5),
+                                                    GameState::PartTitle(6), GameState::PartTitle(7)}));
   EXPECT_EQ(toList(Globals::PartDesc),
             (QStringList{QStringLiteral("$100 to $139\n1 per computer\nThe screen.\n"),
                          QStringLiteral("$21 to $40\n1 per computer\n"), QStringLiteral("$121\n"), QString(),
-                         QStringLiteral("$100 to $139\n")}));
+                         QStringLiteral("$100 to $139\n"), QString(), QString(), QString()}));
   // Every part keeps its picture's place, an empty one where it failed.
-  ASSERT_EQ(Globals::PartPict.size(), 5u);
+  ASSERT_EQ(Globals::PartPict.size(), 8u);
   EXPECT_EQ(Globals::PartPict[0].pixelColor(3, 3).blue() > 200, true);
   EXPECT_TRUE(Globals::PartPict[1].isNull());
   EXPECT_TRUE(Globals::PartPict[2].isNull());
@@ -141,13 +156,59 @@ TEST_F(DataFiles, PartsCatalogueKeepsItsListsParallel) {
   EXPECT_EQ(Globals::PartPict[4].pixelColor(3, 3).red() > 200, true);
 }
 
-TEST_F(DataFiles, EmptyCatalogueGivesNoPartsAndNoMessage) {
-  for (const QByteArray& bytes : {QByteArray(), QByteArray("\n\n")}) {
-    EXPECT_TRUE(texts(kParts, bytes).isEmpty());
-    EXPECT_TRUE(Globals::PartName.empty());
-    EXPECT_TRUE(Globals::PartPict.empty());
+TEST_F(DataFiles, DamagedFilesAreToldOnceAndReadOnlyWithinTheirLimits) {
+  writeJpeg(QStringLiteral("monitor.jpg"), Qt::blue);
+  auto repeat = [](const QByteArray& record, qint64 times) {
+    QByteArray out;
+    for (qint64 i = 0; i < times; ++i) out += QByteArray(record).replace("#", QByteArray::number(i));
+    return out;
+  };
+  const QByteArray eightParts = repeat("monitor.jpg\nPart #\n$1\n*\n", 8);
+  struct Case {
+    const char* name;
+    QString file;
+    QByteArray bytes;
+    QString message;  // the one message
+    std::size_t parts, stories;
+  };
+  const Case cases[] = {
+      {"a sound catalogue", kParts, eightParts, QString(), 8, 0},
+      {"10 000 parts with one picture", kParts, repeat("monitor.jpg\nPart #\n$1\n*\n", 10000),
+       QStringLiteral("Parts Info.txt file corrupted."), 64, 0},
+      {"10 000 parts whose pictures are missing", kParts, repeat("pict#.jpg\nPart #\n$1\n*\n", 10000),
+       QStringLiteral("Parts Info.txt file corrupted."), 64, 0},
+      {"eight parts whose pictures are missing", kParts, repeat("pict#.jpg\nPart #\n$1\n*\n", 8),
+       QStringLiteral("pict0.jpg file missing."), 8, 0},
+      {"a catalogue without any star", kParts, "monitor.jpg\nMonitor\nA screen.\n",
+       QStringLiteral("Parts Info.txt file corrupted."), 8, 0},
+      {"an empty catalogue", kParts, "", QStringLiteral("Parts Info.txt file corrupted."), 8, 0},
+      {"three parts", kParts, repeat("monitor.jpg\nPart #\n$1\n*\n", 3),
+       QStringLiteral("Parts Info.txt file corrupted."), 8, 0},
+      {"a catalogue larger than a data file may be", kParts,
+       eightParts + "monitor.jpg\nBig\n" + QByteArray(3 << 20, 'x') + "\n*\n",
+       QStringLiteral("Parts Info.txt file corrupted."), 8, 0},
+      {"10 000 stories", QStringLiteral("Newspaper.txt"), repeat("Headline #\nStory #.\n*\n", 10000),
+       QStringLiteral("Newspaper.txt file corrupted."), 0, 1000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    prompts.shown.clear();
+    write(c.file, c.bytes);
+    clearLists();
+    if (c.file == kParts) Globals::LoadPartDatabase();
+    else Globals::LoadHeadlines();
+    EXPECT_EQ(prompts.messages(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+    EXPECT_EQ(Globals::PartName.size(), c.parts);
+    EXPECT_EQ(Globals::PartDesc.size(), c.parts);
+    EXPECT_EQ(Globals::PartPict.size(), c.parts);
+    EXPECT_EQ(Globals::NewsStories.size(), c.stories);
+    EXPECT_EQ(Globals::NewsHeadlines.size(), c.stories);
+    if (c.parts == 8 && !Globals::PartPict[7].isNull()) {
+      // One picture, decoded once: every part that names it shares it.
+      EXPECT_EQ(Globals::PartPict[0].constBits(), Globals::PartPict[7].constBits());
+    }
+    QFile::remove(dir_.filePath(c.file));
   }
-  EXPECT_TRUE(prompts.shown.empty());
 }
 
 TEST_F(DataFiles, BodyTextsFollowTheStarRules) {
@@ -220,7 +281,7 @@ TEST_F(DataFiles, CurrencyReachesOnlyCatalogueAndWorksheetBodies) {
     Globals::currencysymbol = QString::fromUtf8(c.custom);
     const QString body = QString::fromUtf8(c.expected) + QLatin1Char('\n');
     EXPECT_EQ(texts(kParts, "$p.jpg\n$Part\nFrom $5 to $9.\n*\n"), QStringList{body}) << c.code;
-    EXPECT_EQ(toList(Globals::PartName), QStringList{QStringLiteral("$Part")});
+    EXPECT_EQ(toList(Globals::PartName).mid(0, 1), QStringList{QStringLiteral("$Part")});
     write(QStringLiteral("WorksheetsJnr.txt"), "$ Sheet\nFrom $5 to $9.\n*\n");
     Globals::LoadWorksheets();
     EXPECT_EQ(toList(Globals::WorksheetTitle), QStringList{QStringLiteral("$ Sheet")});
