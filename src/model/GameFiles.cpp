@@ -3,6 +3,7 @@
 #include <exception>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -36,10 +37,13 @@ namespace {
 
 QString memberName() { return QString::fromLatin1(SavedGame::kMemberName); }
 
-// Writes the archive into the open file; false on any failure.
-bool writeArchive(QSaveFile& file, const QByteArray& member) {
-  QuaZip zip(&file);
-  zip.setAutoClose(false);  // the save file is committed, never closed
+}  // namespace
+
+bool WriteGameArchive(QIODevice& device, const QByteArray& member) {
+  // Never an archive that ReadGameArchive would refuse.
+  if (member.size() > SavedGame::kMemberLimit) return false;
+  QuaZip zip(&device);
+  zip.setAutoClose(false);  // the device is the caller's: a save file is committed, never closed
   if (!zip.open(QuaZip::mdCreate)) return false;
   bool ok = false;
   {
@@ -54,15 +58,11 @@ bool writeArchive(QSaveFile& file, const QByteArray& member) {
   return ok && zip.getZipError() == ZIP_OK;
 }
 
-}  // namespace
-
 bool WriteGameFile(const QString& path, const QByteArray& member) {
-  // Never a file that ReadGameFile would refuse.
-  if (member.size() > SavedGame::kMemberLimit) return false;
   try {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
-    if (!writeArchive(file, member)) {
+    if (!WriteGameArchive(file, member)) {
       file.cancelWriting();
       return false;
     }
@@ -75,7 +75,14 @@ bool WriteGameFile(const QString& path, const QByteArray& member) {
 
 std::optional<QByteArray> ReadGameFile(const QString& path) {
   if (!QFileInfo(path).isFile()) return std::nullopt;
-  QuaZip zip(path);
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  return ReadGameArchive(file);
+}
+
+std::optional<QByteArray> ReadGameArchive(QIODevice& device) {
+  QuaZip zip(&device);
+  zip.setAutoClose(false);
   if (!zip.open(QuaZip::mdUnzip)) return std::nullopt;
   if (!zip.setCurrentFile(memberName(), QuaZip::csSensitive)) return std::nullopt;
   QuaZipFile in(&zip);

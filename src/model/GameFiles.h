@@ -9,6 +9,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QIODevice;
+
 namespace FileTypes {
 
 // The program's own document type, the saved game.
@@ -40,6 +42,11 @@ bool WriteGameFile(const QString& path, const QByteArray& member);
 // no archive, has no such member, is damaged, or the member is larger than
 // any game writes.
 std::optional<QByteArray> ReadGameFile(const QString& path);
+
+// The same two on an open device (the files above use them): the archive
+// with the one member, and the member read from an archive.
+bool WriteGameArchive(QIODevice& device, const QByteArray& member);
+std::optional<QByteArray> ReadGameArchive(QIODevice& device);
 
 // The user's Documents folder, where games are saved and opened by default;
 // the home folder where the account has no Documents folder.

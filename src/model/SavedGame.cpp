@@ -58,11 +58,11 @@ class LineReader {
 
   // Everything after the lines read so far: the business log and the one
   // line end written after it.
-  QString rest() const {
+  QByteArray rest() const {
     if (pos_ >= data_.size()) return {};
     QByteArray text = data_.mid(pos_);
     if (text.endsWith('\n')) text.chop(1);
-    return QString::fromUtf8(text);
+    return text;
   }
 
   bool wasShort() const { return short_; }
@@ -262,7 +262,9 @@ std::optional<GameData> ReadMember(const QByteArray& member) {
   // A member cut short lost part of the game: refuse it rather than fill the
   // company with zeros.
   if (in.wasShort()) return std::nullopt;
-  g.EventLog = in.rest();
+  const QByteArray log = in.rest();
+  if (log.size() > kLogLimit) return std::nullopt;
+  g.EventLog = QString::fromUtf8(log);
   return g;
 }
 

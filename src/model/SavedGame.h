@@ -28,6 +28,11 @@ inline constexpr qint64 kStoredWeeks = 51;
 inline constexpr qint64 kMemberLimit = FileLimits::kSavedGameBytes;
 // The longest company name a saved game holds.
 inline constexpr qint64 kNameLimit = FileLimits::kNameLength;
+// The largest business log a saved game holds, in bytes: the member's limit
+// less room for the fixed lines at their longest (a name of four-byte
+// characters, and every number spelt out as its longest text), so that any
+// game that is read can be written again within the limit.
+inline constexpr qint64 kLogLimit = kMemberLimit - 32 * 1024;
 inline constexpr char kMemberName[] = "game data.txt";
 
 // Everything a saved game holds, in the order of its lines.
@@ -98,14 +103,14 @@ GameData CaptureGame();
 QByteArray WriteMember(const GameData& game);
 
 // The member to save for a game, or nullopt when the game cannot be saved
-// whole: its company name is longer than kNameLimit or its member larger than
-// kMemberLimit. What it gives, ReadMember reads back.
+// whole: its company name is longer than kNameLimit or its log larger than
+// kLogLimit. What it gives, ReadMember reads back.
 std::optional<QByteArray> MemberToSave(const GameData& game);
 
 // Parses a member in full. Refused (nullopt): a member larger than
 // kMemberLimit, one with fewer than the 500 fixed lines, one whose company
-// name is longer than kNameLimit, and one whose week is not a number from 0
-// to 52. Anything else is read leniently: malformed
+// name is longer than kNameLimit or whose log is larger than kLogLimit, and
+// one whose week is not a number from 0 to 52. Anything else is read leniently: malformed
 // hexadecimal reads as "", text that is not a number as 0, and numbers go
 // through the checked reader; line 14 is true for "T" in either case.
 std::optional<GameData> ReadMember(const QByteArray& member);

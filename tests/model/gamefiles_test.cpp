@@ -690,6 +690,7 @@ TEST_F(GameFilesTest, AGameThatCouldNotBeOpenedAgainIsNotSaved) {
       {"a name as long as a game holds", [&] { Preferences::CompanyName = limitName; }, true},
       {"a name one longer", [&] { Preferences::CompanyName = limitName + u'e'; }, false},
       {"a name of 9,000,000 characters", [] { Preferences::CompanyName = QString(9000000, u'N'); }, false},
+      {"a log as large as a game may hold", [] { GameState::EventLog = QString(SavedGame::kLogLimit, u'x'); }, true},
       {"a log larger than a game may be", [&] { GameState::EventLog = longLog; }, false},
   };
   for (const Case& c : cases) {

@@ -376,6 +376,8 @@ TEST_F(SavedGames, MembersThatAreNotAGameAreRefused) {
       {"week not hex", withLine(member, 2, "3")},
       {"larger than any game", member + QByteArray(SavedGame::kMemberLimit, 'x')},
       {"a company name longer than a game holds", withLine(member, 1, QByteArray(SavedGame::kNameLimit + 1, 'n'))},
+      {"a log larger than a game holds",
+       lines.mid(0, 500).join('\n') + '\n' + QByteArray(SavedGame::kLogLimit + 1, 'x') + '\n'},
   };
   for (const Case& c : cases) EXPECT_FALSE(SavedGame::ReadMember(c.member)) << c.name;
 
@@ -383,6 +385,8 @@ TEST_F(SavedGames, MembersThatAreNotAGameAreRefused) {
       {"week 52", withLine(member, 2, HexEncode("52"))},
       {"the fixed lines without the log's line", lines.mid(0, 500).join('\n')},
       {"a company name as long as a game holds", withLine(member, 1, QByteArray(SavedGame::kNameLimit, 'n'))},
+      {"a log as large as a game holds",
+       lines.mid(0, 500).join('\n') + '\n' + QByteArray(SavedGame::kLogLimit, 'x') + '\n'},
   };
   for (const Case& c : accepted) EXPECT_TRUE(SavedGame::ReadMember(c.member)) << c.name;
 }

@@ -21,12 +21,14 @@ using TestApplication = QGuiApplication;
 #include "model/Resources.h"
 #include "platform/Random.h"
 
-// Sanitizer settings of every test program. Leak reports are off: Qt's sound
-// loading leaves objects of its own worker thread behind at exit, and Qt's
-// libraries carry no frame pointers, so those reports cannot be told apart
-// from ours by their stacks. Address and undefined-behaviour findings stop
-// the program and fail its test.
-extern "C" const char* __asan_default_options() { return "detect_leaks=0:abort_on_error=0"; }
+// Sanitizer settings of every test program. Address and undefined-behaviour
+// findings stop the program and fail its test, and so does a leak: the leak
+// check runs at exit, with tests/lsan.supp naming the few allocations made
+// inside Qt's libraries that Qt itself leaves behind.
+extern "C" const char* __asan_default_options() { return "detect_leaks=1:abort_on_error=0"; }
+extern "C" const char* __lsan_default_options() {
+  return "suppressions=\"" MARLET_SOURCE_DIR "/tests/lsan.supp\":print_suppressions=0";
+}
 extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1:halt_on_error=1"; }
 
 int main(int argc, char** argv) {
