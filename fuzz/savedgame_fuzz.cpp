@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the saved-game member reader. Besides finding
 // crashes, leaks past the end and undefined behaviour, it checks that whatever
-// a member reads as is written and read back alike.
+// a member reads as can be saved, and is written and read back alike.
 
 #include <cstddef>
 #include <cstdint>
@@ -14,9 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const QByteArray member = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
   const std::optional<SavedGame::GameData> game = SavedGame::ReadMember(member);
   if (!game) return 0;
-  const QByteArray written = SavedGame::WriteMember(*game);
-  if (written.size() > SavedGame::kMemberLimit) return 0;
-  const std::optional<SavedGame::GameData> again = SavedGame::ReadMember(written);
-  if (!again || SavedGame::WriteMember(*again) != written) __builtin_trap();
+  // Whatever reads as a game can be saved, and saves alike again.
+  const std::optional<QByteArray> written = SavedGame::MemberToSave(*game);
+  if (!written) __builtin_trap();
+  const std::optional<SavedGame::GameData> again = SavedGame::ReadMember(*written);
+  if (!again || SavedGame::WriteMember(*again) != *written) __builtin_trap();
   return 0;
 }

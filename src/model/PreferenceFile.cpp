@@ -102,6 +102,8 @@ template <class... F>
 struct Visit : F... {
   using F::operator()...;
 };
+template <class... F>
+Visit(F...) -> Visit<F...>;
 
 // Stores the value of its line; a line out of the field's range (or too
 // long to have been read) gives the default.
