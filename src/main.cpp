@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "platform/widgets/DesktopPrinting.h"
 #include "platform/widgets/QtPrompts.h"
 #include "model/Resources.h"
 #include "shell/App.h"
@@ -12,6 +13,8 @@ int main(int argc, char** argv) {
   App app(argc, argv);
   platform::QtPrompts prompts;
   platform::setPrompts(&prompts);
+  platform::DesktopPrinting printing;
+  platform::setPrintService(&printing);
   app.Start(QCoreApplication::arguments());
   const int status = App::exec();
   // Windows still standing are closed down while the application exists.
@@ -20,6 +23,7 @@ int main(int argc, char** argv) {
     if (!w->parentWidget()) windows << w;
   for (const QPointer<QWidget>& w : windows) delete w.data();
   Resources::ReleaseMedia();
+  platform::setPrintService(nullptr);
   platform::setPrompts(nullptr);
   return status;
 }

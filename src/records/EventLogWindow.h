@@ -1,6 +1,9 @@
 #pragma once
-// The business log window: the company's log of the year, shown modally from
-// Game > Business Log and the office's log button.
+// The business log window: the company's log of the year under a heading
+// that names the company, shown modally from Game > Business Log and the
+// office's log button. The player may type into it; what is typed reaches
+// the print-out and the saved file, never the game's log, and is gone at the
+// next opening.
 
 #include "shell/SingleWindow.h"
 
@@ -14,20 +17,32 @@ class EventLogWindow : public SingleWindow<EventLogWindow> {
   // two line ends and the business log as it stands now.
   void Update();
 
-  QPlainTextEdit* LogField() const { return LogField_; }
-  QPushButton* ContinueBtn() const { return ContinueBtn_; }
+  QPlainTextEdit* LogEditField() const { return LogEditField_; }
+  QPushButton* ContinuePushButton() const { return ContinuePushButton_; }
+  QPushButton* PrintPushButton() const { return PrintPushButton_; }
+  QPushButton* SavePushButton() const { return SavePushButton_; }
+
+  // The text area's text as the player sees it, with "\n" line ends.
+  QString LogText() const;
 
  protected:
   explicit EventLogWindow(QWidget* parent);
-  // Continue, Return and Escape.
-  void Dismiss() override { ContinueBtn_Action(); }
+  // Escape, and Return outside the text area, press Continue.
+  void Dismiss() override { ContinuePushButton_Action(); }
+  void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
   friend class SingleWindow<EventLogWindow>;
 
-  void ContinueBtn_Action();
+  void ContinuePushButton_Action();
+  void PrintPushButton_Action();
+  void SavePushButton_Action();
+  void Event_Close();
 
-  QPlainTextEdit* LogField_ = nullptr;
-  QPushButton* ContinueBtn_ = nullptr;
+  QPlainTextEdit* LogEditField_ = nullptr;
+  QPushButton* ContinuePushButton_ = nullptr;
+  QPushButton* PrintPushButton_ = nullptr;
+  QPushButton* SavePushButton_ = nullptr;
 };

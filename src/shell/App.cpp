@@ -22,10 +22,9 @@
 #include "model/Resources.h"
 #include "office/Office1024Window.h"
 #include "platform/Guard.h"
-#include "platform/PageSetup.h"
+#include "platform/Printing.h"
 #include "platform/Prompts.h"
 #include "platform/widgets/ModalRunner.h"
-#include "platform/widgets/PageSetupDialog.h"
 #include "platform/widgets/UrlOpener.h"
 #include "records/WorksheetWnd.h"
 #include "scenes/SceneServices.h"
@@ -324,10 +323,7 @@ bool App::FileSaveAs_Action() {
 }
 
 bool App::FilePageSetup_Action() {
-  platform::PageSetupDialog& dialog = platform::pageSetupDialog();
-  QPageLayout layout = dialog.defaultLayout();
-  if (!Globals::PageSetup.isEmpty()) layout = platform::PageLayoutFromText(Globals::PageSetup, layout);
-  if (dialog.run(layout, nullptr)) Globals::PageSetup = platform::PageSetupText(layout);
+  platform::runPageSetup(Globals::PageSetup);
   return false;
 }
 

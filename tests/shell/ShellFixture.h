@@ -22,6 +22,7 @@
 #include "shell/MenuBar1.h"
 #include "support/widgets/FakeDesktop.h"
 #include "support/widgets/FakeModalRunner.h"
+#include "support/FakePrinting.h"
 #include "support/FakeSound.h"
 #include "support/Fakes.h"
 #include "support/widgets/StrayWindows.h"
@@ -69,7 +70,7 @@ class ShellTest : public ::testing::Test {
   testing_support::FakePrompts prompts;
   testing_support::FakeModalRunner runner;
   testing_support::FakeUrlOpener urls;
-  testing_support::FakePageSetupDialog pageSetup;
+  testing_support::FakePrintService printing;
   testing_support::FakeOffice office;
 };
 

@@ -90,7 +90,7 @@ TEST_F(CommandTest, BusinessLogMarkIsOnExactlyWhileTheLogIsOpen) {
     const char* how;
     std::function<void(QWidget*)> close;
   } ways[] = {
-      {"Continue", [](QWidget* w) { QTest::mouseClick(w->findChild<QPushButton*>("ContinueBtn"), Qt::LeftButton); }},
+      {"Continue", [](QWidget* w) { QTest::mouseClick(w->findChild<QPushButton*>("ContinuePushButton"), Qt::LeftButton); }},
       {"close box", [](QWidget* w) { w->close(); }},
       {"Business Log again", [](QWidget*) { ToggleBusinessLog(); }},
       {"the menu item again", [](QWidget*) { MenuBar1::instance()->item("GameBusinessLog")->trigger(); }},
@@ -103,7 +103,7 @@ TEST_F(CommandTest, BusinessLogMarkIsOnExactlyWhileTheLogIsOpen) {
       markWhileOpen = mark->isChecked();
       title = w->windowTitle();
       size = w->size();
-      text = w->findChild<QPlainTextEdit*>("LogField")->toPlainText();
+      text = w->findChild<QPlainTextEdit*>("LogEditField")->toPlainText();
       way.close(w);
       stillOpen = w->isVisible();
     });
@@ -120,7 +120,7 @@ TEST_F(CommandTest, BusinessLogMarkIsOnExactlyWhileTheLogIsOpen) {
   // The log shows the log of the moment it opens.
   GameState::EventLog += "Week 2\nHired 2 apprentices.\n";
   QString later;
-  runner.script.push_back([&](QWidget* w) { later = w->findChild<QPlainTextEdit*>("LogField")->toPlainText(); });
+  runner.script.push_back([&](QWidget* w) { later = w->findChild<QPlainTextEdit*>("LogEditField")->toPlainText(); });
   ToggleBusinessLog();  // the office's log button
   EXPECT_TRUE(later.endsWith("Hired 2 apprentices.\n"));
   EXPECT_FALSE(mark->isChecked());
@@ -188,17 +188,17 @@ TEST_F(CommandTest, PageSetupStartsFromTheRememberedChoice) {
   const QPageLayout a4Landscape(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 12, 10, 12),
                                 QPageLayout::Millimeter);
   // First time: the desktop's defaults; the confirmed choice is remembered.
-  pageSetup.answers.push_back(a4Landscape);
+  printing.setupAnswers.push_back(a4Landscape);
   choose("FilePageSetup");
-  ASSERT_EQ(pageSetup.shownWith.size(), 1u);
-  EXPECT_TRUE(pageSetup.shownWith[0].isEquivalentTo(pageSetup.defaults));
+  ASSERT_EQ(printing.setupShownWith.size(), 1u);
+  EXPECT_TRUE(printing.setupShownWith[0].isEquivalentTo(printing.defaults));
   EXPECT_EQ(Globals::PageSetup, platform::PageSetupText(a4Landscape));
 
   // Next time it starts from that choice; cancelling keeps it.
-  pageSetup.answers.push_back(std::nullopt);
+  printing.setupAnswers.push_back(std::nullopt);
   choose("FilePageSetup");
-  ASSERT_EQ(pageSetup.shownWith.size(), 2u);
-  EXPECT_TRUE(pageSetup.shownWith[1].isEquivalentTo(a4Landscape));
+  ASSERT_EQ(printing.setupShownWith.size(), 2u);
+  EXPECT_TRUE(printing.setupShownWith[1].isEquivalentTo(a4Landscape));
   EXPECT_EQ(Globals::PageSetup, platform::PageSetupText(a4Landscape));
 }
 

@@ -1,0 +1,119 @@
+#pragma once
+// A printed page as the print-outs see it: a surface measured in points
+// (1/72 inch) from the top left corner of the printable area, x to the right
+// and y downwards. A string is placed by the left end of its baseline.
+//
+// The surface keeps the current font; every measure and every string uses the
+// font last set, so a print-out changes one setting at a time as it goes:
+//
+//   platform::PageFont font{QStringLiteral("Times"), 18};
+//   font.bold = true;
+//   page.setFont(font);
+//   page.drawString(title, (page.width() - page.stringWidth(title)) / 2, 43);
+//
+// PainterSurface draws on a printer or a PDF file; tests use a recording
+// surface with fixed metrics (tests/support/FakePrinting.h).
+
+#include <memory>
+
+#include <QFont>
+#include <QImage>
+#include <QPageLayout>
+#include <QPainter>
+#include <QString>
+
+class QPagedPaintDevice;
+
+namespace platform {
+
+// The text settings of a surface. Names are the print-outs' own ("Courier",
+// "Times", "arial"); the surface maps them to installed fonts.
+struct PageFont {
+  QString name = QStringLiteral("Times");
+  double size = 12;  // points
+  bool bold = false;
+
+  friend bool operator==(const PageFont&, const PageFont&) = default;
+};
+
+class PageSurface {
+ public:
+  virtual ~PageSurface() = default;
+
+  // The printable area, in points.
+  virtual double width() const = 0;
+  virtual double height() const = 0;
+
+  void setFont(const PageFont& font) {
+    font_ = font;
+    fontChanged();
+  }
+  const PageFont& font() const { return font_; }
+
+  // Measures in the current font, in points: the advance of text on one
+  // line, and the distance from one baseline to the next.
+  virtual double stringWidth(const QString& text) const = 0;
+  virtual double lineHeight() const = 0;
+
+  // Text on one line in the current font, in black, the left end of its
+  // baseline at (x, y). Line ends in text are not broken.
+  virtual void drawString(const QString& text, double x, double y) = 0;
+  // A straight line and a rectangle's outline, with a black pen 1 point wide.
+  virtual void drawLine(double x1, double y1, double x2, double y2) = 0;
+  virtual void drawRect(double left, double top, double width, double height) = 0;
+  // A picture at its own size (its pixels over its device pixel ratio, taken
+  // as points), its top left corner at (left, top). A null picture draws
+  // nothing.
+  virtual void drawPicture(const QImage& picture, double left, double top) = 0;
+
+  // Ends the current page and starts a new, empty one.
+  virtual void nextPage() = 0;
+
+ protected:
+  // The font has been set; the surface takes it up.
+  virtual void fontChanged() {}
+
+ private:
+  PageFont font_;
+};
+
+// A surface that paints on a printer or a PDF writer. The job is complete
+// when the surface is destroyed.
+class PainterSurface final : public PageSurface {
+ public:
+  // Paints on device from its first page; whatever the device's resolution,
+  // one unit is one point.
+  explicit PainterSurface(std::unique_ptr<QPagedPaintDevice> device);
+  ~PainterSurface() override;
+  PainterSurface(const PainterSurface&) = delete;
+  PainterSurface& operator=(const PainterSurface&) = delete;
+
+  // False when the device could not be painted on (a file that cannot be
+  // written): then nothing reaches it.
+  bool isActive() const;
+
+  double width() const override;
+  double height() const override;
+  double stringWidth(const QString& text) const override;
+  double lineHeight() const override;
+  void drawString(const QString& text, double x, double y) override;
+  void drawLine(double x1, double y1, double x2, double y2) override;
+  void drawRect(double left, double top, double width, double height) override;
+  void drawPicture(const QImage& picture, double left, double top) override;
+  void nextPage() override;
+
+ protected:
+  void fontChanged() override;
+
+ private:
+  std::unique_ptr<QPagedPaintDevice> device_;
+  QPainter painter_;
+  double pointsPerDot_ = 1.0;  // the device's dots are this many points
+  QFont qfont_;
+};
+
+// A surface that writes a PDF file of pages laid out by layout; nullptr when
+// the file cannot be written.
+std::unique_ptr<PainterSurface> makePdfSurface(const QString& path, const QPageLayout& layout);
+
+}  // namespace platform
