@@ -111,8 +111,9 @@ void EventLogWindow::PrintPushButton_Action() {
 
 void EventLogWindow::SavePushButton_Action() {
   const QString suggested = platform::fileNameFrom(Preferences::CompanyName) + QStringLiteral(" Log.txt");
-  const QString path = platform::prompts().saveFile(QStringLiteral("Save Business Log"),
-                                                    QDir(GameFiles::DocumentsFolder()).filePath(suggested), QString());
+  const QString path = platform::prompts().saveFile(
+      QStringLiteral("Save Business Log"), QStringLiteral("Save the business log  under this name:"),
+      QDir(GameFiles::DocumentsFolder()).filePath(suggested), QString());
   if (path.isEmpty()) return;
   // A complete new file, or the old one as it was. Unbuffered, a disk that
   // fills up shows in the write itself.

@@ -214,6 +214,7 @@ TEST_F(EventLogTest, SaveSuggestsTheCompanyNameInTheDocumentsFolder) {
     ASSERT_EQ(prompts.dialogs.size(), 1u);
     EXPECT_EQ(prompts.dialogs[0].kind, "save");
     EXPECT_EQ(prompts.dialogs[0].caption, "Save Business Log");
+    EXPECT_EQ(prompts.dialogs[0].prompt, "Save the business log  under this name:");
     EXPECT_EQ(prompts.dialogs[0].start, documents.filePath(r.suggested));
     EXPECT_EQ(prompts.dialogs[0].filter, QString());
   }
