@@ -6,6 +6,7 @@
 
 #include <QLocale>
 
+#include "model/FileLimits.h"
 #include "model/GameState.h"
 #include "model/Globals.h"
 #include "model/Services.h"
@@ -54,6 +55,14 @@ const Band& bandOf(const Band (&bands)[N], qint64 capital) {
 
 // The first bound of the search for the smallest row.
 constexpr double kFirstBound = 99999999999.0;
+
+// A name as long as the preference file keeps, cut between characters.
+QString boundedName(const QString& name) {
+  if (name.size() <= FileLimits::kNameLength) return name;
+  qsizetype length = FileLimits::kNameLength;
+  if (name[length - 1].isHighSurrogate()) --length;
+  return name.left(length);
+}
 
 // Words a name in the table may not contain.
 const char* const kRejected[] = {"DICK", "FUCK", "PRICK", "SHIT", "COCK"};
@@ -149,7 +158,7 @@ void RateCompany(const QString& companyName, qint64 capital) {
   }
   Globals::AskTopTenName();
   auto& row = table[TopTenRowToReplace(table)];
-  row[0] = Globals::TopTenName;
+  row[0] = boundedName(Globals::TopTenName);
   row[1] = TopTenCapitalText(capital);
   ResultText = TopTenEnteredSentence(companyName, capital);
   Preferences::UpdatePreferences();

@@ -20,8 +20,9 @@ namespace GameState {
 // Rates a company that ended its year with capital (0 or more). When the
 // capital beats at least one row of the table, the player is asked for a name
 // (the end-of-game services show the name window and return once it has
-// closed), the row of the smallest capital takes that name and the capital,
-// and the preference file is written. GameState::ResultText is set on every
+// closed), the row of the smallest capital takes that name (as much of it as
+// the preference file keeps) and the capital, and the preference file is
+// written. GameState::ResultText is set on every
 // path; the sentence names the company by companyName.
 void RateCompany(const QString& companyName, qint64 capital);
 

@@ -241,6 +241,28 @@ TEST_F(Rating, EntriesFillTheEmptyRowsUnderTheNameTypedAndTheSentenceNamesTheCom
             QStringList({"Acme Computers", "110,000", "Second Co", "110,001", "Second Co", "5", "", ""}));
 }
 
+TEST_F(Rating, ALongNameIsKeptAsFarAsTheFileHoldsIt) {
+  const QString tail = QString::fromUtf8("\xF0\x9F\x98\x80");  // one character in two halves
+  const struct {
+    QString typed;
+    QString stored;
+  } cases[] = {
+      {QString(255, QLatin1Char('a')), "A" + QString(254, QLatin1Char('a'))},
+      {QString(300, QLatin1Char('a')), "A" + QString(254, QLatin1Char('a'))},
+      {QString(254, QLatin1Char('a')) + tail, "A" + QString(253, QLatin1Char('a'))},
+  };
+  for (const auto& c : cases) {
+    for (auto& row : Preferences::TopTen) row.fill(QString());
+    window.typed = {c.typed};
+    GameState::RateCompany(QStringLiteral("Revov Adiduvira"), 1000);
+    EXPECT_EQ(Preferences::TopTen[0][0], c.stored);
+    // The file holds what the table holds.
+    Preferences::TopTen[0][0].clear();
+    Preferences::InitPreferences();
+    EXPECT_EQ(Preferences::TopTen[0][0], c.stored);
+  }
+}
+
 TEST_F(Rating, AFinishedYearEntersTheFileUnderTheTypedName) {
   // A whole year played without events, 2700 of sales a week, and a last
   // week whose sales bring the capital to exactly 60000.
