@@ -30,6 +30,7 @@
 #include "model/SavedGame.h"
 #include "platform/FileDates.h"
 #include "support/FakeWeeklyServices.h"
+#include "support/FileTroubles.h"
 #include "support/StartCompany.h"
 #include "support/Fakes.h"
 
@@ -64,66 +65,9 @@ bool writeArchive(const QString& path, const QByteArray& member) {
 // The member of the running game as a save would write it.
 QByteArray runningGame() { return SavedGame::WriteMember(SavedGame::CaptureGame()); }
 
-// A folder the program cannot write into, also when the tests run as root
-// (then the folder is made immutable). Gives up when neither works here.
-class ReadOnlyFolder {
- public:
-  explicit ReadOnlyFolder(const QString& folder) : folder_(folder) {
-    QFile::setPermissions(folder_, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    if (!writable()) return;
-    const int fd = ::open(QFile::encodeName(folder_).constData(), O_RDONLY | O_DIRECTORY);
-    int flags = 0;
-    if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-      flags |= FS_IMMUTABLE_FL;
-      immutable_ = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    }
-    if (fd >= 0) ::close(fd);
-  }
-  ~ReadOnlyFolder() {
-    if (immutable_) {
-      const int fd = ::open(QFile::encodeName(folder_).constData(), O_RDONLY | O_DIRECTORY);
-      int flags = 0;
-      if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-        flags &= ~FS_IMMUTABLE_FL;
-        ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
-      }
-      if (fd >= 0) ::close(fd);
-    }
-    QFile::setPermissions(folder_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-  }
-  bool works() const { return !writable(); }
-
- private:
-  bool writable() const {
-    QFile probe(QDir(folder_).filePath(QStringLiteral(".probe")));
-    if (!probe.open(QIODevice::WriteOnly)) return false;
-    probe.remove();
-    return true;
-  }
-  QString folder_;
-  bool immutable_ = false;
-};
-
-// Files may grow no larger than a few hundred bytes while it lives: the disk
-// is as good as full.
-class FullDisk {
- public:
-  FullDisk() {
-    ::getrlimit(RLIMIT_FSIZE, &old_);
-    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old_;
-    small.rlim_cur = 100;  // less than the smallest archive
-    ::setrlimit(RLIMIT_FSIZE, &small);
-  }
-  ~FullDisk() {
-    ::setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, oldHandler_);
-  }
-
- private:
-  rlimit old_{};
-  void (*oldHandler_)(int) = nullptr;
-};
+// A disk full at 100 bytes, less than the smallest archive.
+using testing_support::FullDisk;
+using testing_support::ReadOnlyFolder;
 
 class GameFilesTest : public ::testing::Test {
  public:
