@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -59,7 +58,30 @@ class EventLogTest : public ::testing::Test {
   }
   void TearDown() override {
     testing_support::closeStrayWindows();
+    Globals::InstallRandomEventWindow(nullptr);
+    Globals::InstallEndOfGame(nullptr);
     Resources::SetFolder(QString());
+  }
+
+  // Plays weeks of a new game as the program runs it: marketing advice
+  // bought now and then, and the random events that come, each told in its
+  // own window. Returns how many events were told.
+  int playWeeks(int weeks) {
+    testing_support::StartGameFromFixtures();
+    InstallSceneServices();
+    int events = 0;
+    runner.always = [&](QWidget* w) {
+      if (!w->windowTitle().isEmpty()) return;
+      ++events;
+      QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("ContinuePushButton")), Qt::LeftButton);
+    };
+    for (int week = 0; week < weeks; ++week) {
+      if (week % 7 == 4) Globals::MarketingAdvice->GetAdviceDialog();
+      GameState::CurrentSales = 4000;
+      GameState::WeekUpdate();
+    }
+    runner.always = nullptr;
+    return events;
   }
 
   static QAction* mark() { return MenuBar1::instance()->item(QStringLiteral("GameBusinessLog")); }
@@ -97,22 +119,7 @@ void typeAtEnd(EventLogWindow& w, const QString& text) {
 }  // namespace
 
 TEST_F(EventLogTest, ShowsTheHeadingAndTheLogOfTheWeeksPlayed) {
-  // Thirty weeks of a real game: marketing advice bought now and then, and
-  // the random events that come, each told in its own window.
-  testing_support::StartGameFromFixtures();
-  InstallSceneServices();
-  int events = 0;
-  runner.always = [&](QWidget* w) {
-    if (!w->windowTitle().isEmpty()) return;
-    ++events;
-    QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("ContinuePushButton")), Qt::LeftButton);
-  };
-  for (int week = 0; week < 30; ++week) {
-    if (week % 7 == 4) Globals::MarketingAdvice->GetAdviceDialog();
-    GameState::CurrentSales = 4000;
-    GameState::WeekUpdate();
-  }
-  runner.always = nullptr;
+  const int events = playWeeks(30);
   ASSERT_GT(events, 0);
   ASSERT_TRUE(GameState::EventLog.contains(
       QStringLiteral("Week 5\nSolicited independent marketing advice for a cost of $50\n\n")));
@@ -124,8 +131,6 @@ TEST_F(EventLogTest, ShowsTheHeadingAndTheLogOfTheWeeksPlayed) {
     EXPECT_EQ(w.LogText(), "Business Log for Bright Byte Computers\n\n" + GameState::EventLog);
   });
   EXPECT_FALSE(mark()->isChecked());
-  Globals::InstallRandomEventWindow(nullptr);
-  Globals::InstallEndOfGame(nullptr);
 }
 
 TEST_F(EventLogTest, ControlsKeepTheirEdgesAsTheWindowIsResized) {
@@ -341,27 +346,20 @@ TEST_F(EventLogTest, PrintPrintsTheTextAreaAfterThePageSetupOfTheRun) {
 
 TEST_F(EventLogTest, APlayedGamePrintsToPdfEveryEntryInOrder) {
   ASSERT_FALSE(QStandardPaths::findExecutable("pdftotext").isEmpty()) << "poppler-utils is needed";
-  // A log of a year's entries; a page wide enough that no line is cut.
-  GameState::EventLog.clear();
-  QStringList entries;
-  for (GameState::CurrentWeek = 0; GameState::CurrentWeek < 52; GameState::CurrentWeek += 3) {
-    const QString entry = QStringLiteral("Ordered %1 advertising spots for a cost of $%2")
-                              .arg(GameState::CurrentWeek % 5 + 1)
-                              .arg(GameState::CurrentWeek * 150 + 300);
-    GameState::UpdateLog(entry);
-    entries << QStringLiteral("Week %1").arg(GameState::CurrentWeek + 1) << entry;
-  }
-  const QPageLayout wide(QPageSize(QSizeF(900, 400), QPageSize::Point, QString(), QPageSize::ExactMatch),
+  ASSERT_GT(playWeeks(40), 0);
+  // A page wide enough that no line of the log is cut.
+  const QPageLayout wide(QPageSize(QSizeF(1500, 400), QPageSize::Point, QString(), QPageSize::ExactMatch),
                          QPageLayout::Portrait, QMarginsF(36, 36, 36, 36), QPageLayout::Point);
-  printing.defaults = wide;
+  const QString heading = QStringLiteral("Business Log for Bright Byte Computers");
+  QStringList lines = (heading + "\n\n" + GameState::EventLog).split(u'\n');
+  lines.removeLast();  // after the final line end
+  for (const QString& line : lines) ASSERT_LT(line.size() * 7.2, 1400) << line.toStdString();
   printing.pdfPath = path("log.pdf");
   Globals::PageSetup = platform::PageSetupText(wide);
   whileOpen([](EventLogWindow& w) { QTest::mouseClick(w.PrintPushButton(), Qt::LeftButton); });
 
   // The printed lines: the heading, an empty line, then every entry's week
-  // and text and the empty line after it.
-  QStringList lines{"Business Log for Nimbus Computers", ""};
-  for (qsizetype i = 0; i < entries.size(); i += 2) lines << entries.at(i) << entries.at(i + 1) << "";
+  // and text and the empty line after it, a page at a time.
   double lineHeight = 0;
   {
     std::unique_ptr<platform::PainterSurface> probe = platform::makePdfSurface(path("probe.pdf"), wide);
