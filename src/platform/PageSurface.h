@@ -13,6 +13,12 @@
 //
 // PainterSurface draws on a printer or a PDF file; tests use a recording
 // surface with fixed metrics (tests/support/FakePrinting.h).
+//
+// Growing it: a new text setting (italic, underline) is a field of PageFont
+// that PainterSurface::fontChanged applies, and the recording keeps the font
+// with every string; a new drawing call (a rounded rectangle, a text wrapped
+// at a width) is one virtual here, one painter call in PainterSurface and
+// one recorded kind in the fake.
 
 #include <memory>
 
