@@ -1,6 +1,8 @@
 #include "model/SavedGame.h"
 
+#include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include <QLocale>
 
@@ -20,13 +22,6 @@ int hexValue(char c) {
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   return -1;
 }
-
-// The seven week records in the order of their lines.
-using WeekRecord = GameState::WeekArray GameData::*;
-constexpr WeekRecord kWeekRecords[] = {
-    &GameData::WeeklyInterestCost,    &GameData::WeeklyProductionCost, &GameData::WeeklyRentCost,
-    &GameData::WeeklyWageCost,        &GameData::WeeklyAdvertisingCost, &GameData::WeeklyMiscCosts,
-    &GameData::WeeklySales};
 
 // Hands out the member's lines in order, without their line ends. Past the
 // end every line is "" and the reader notes that the member was short.
@@ -52,9 +47,6 @@ class LineReader {
     if (line.endsWith('\r')) line.chop(1);
     return line;
   }
-
-  qint64 integer() { return platform::readInteger(HexDecode(next())); }
-  double real() { return platform::readNumber(HexDecode(next())); }
 
   // Everything after the lines read so far: the business log and the one
   // line end written after it.
@@ -83,20 +75,66 @@ bool startsWithNumber(const QString& text) {
   return i < text.size() && text[i] >= u'0' && text[i] <= u'9';
 }
 
-class MemberWriter {
- public:
-  void plain(const QString& text) { line(text.toUtf8()); }
-  void integer(qint64 value) { line(HexEncode(IntegerText(value))); }
-  void real(double value) { line(HexEncode(RealText(value))); }
-  void line(const QByteArray& bytes) {
-    out_ += bytes;
-    out_ += '\n';
-  }
-  QByteArray take() { return std::move(out_); }
+// The table's rows, built from the list in the header.
+std::vector<Field> makeFields() {
+  std::vector<Field> fields;
+#define MARLET_SAVED_GAME_ROW(type, name, live, line, stride, count, form, bounds) \
+  fields.push_back({#name, line, stride, count, form, bounds, Slot<type>{&GameData::name, &live}});
+  MARLET_SAVED_GAME_FIELDS(MARLET_SAVED_GAME_ROW)
+#undef MARLET_SAVED_GAME_ROW
+  return fields;
+}
 
- private:
-  QByteArray out_;
-};
+// Entry k of a value: the value itself, or entry k of a record array.
+template <class T>
+auto& entry(T& value, qint64 k) {
+  using Plain = std::remove_cv_t<T>;
+  if constexpr (std::is_same_v<Plain, WeekArray> || std::is_same_v<Plain, EventArray>) {
+    return value[k];
+  } else {
+    return value;
+  }
+}
+
+// The text of a line in its form.
+template <class T>
+QByteArray encode(const T& value, Form form) {
+  if constexpr (std::is_same_v<T, QString>) {
+    QString text = value;
+    if (form == Form::Plain) text.replace(u'\r', u' ').replace(u'\n', u' ');
+    return text.toUtf8();
+  } else if constexpr (std::is_same_v<T, bool>) {
+    return Globals::Boolean2String(value).toUtf8();
+  } else if constexpr (std::is_same_v<T, double>) {
+    return HexEncode(RealText(value));
+  } else {
+    // A whole number in "##0" is its plain decimal text, as HexInteger writes it.
+    return HexEncode(IntegerText(value));
+  }
+}
+
+// The value of a line in its form; nullopt when the row refuses it.
+template <class T>
+std::optional<T> decode(const QByteArray& line, const Bounds& b) {
+  if constexpr (std::is_same_v<T, QString>) {
+    QString text = QString::fromUtf8(line);
+    if (text.size() > b.high) return std::nullopt;
+    return text;
+  } else if constexpr (std::is_same_v<T, bool>) {
+    return Globals::String2Boolean(QString::fromUtf8(line));
+  } else {
+    const QString text = HexDecode(line);
+    double number = platform::readNumber(text);
+    if constexpr (!std::is_same_v<T, double>) number = std::trunc(number);  // a whole number's part
+    if (b.refuse && (!startsWithNumber(text) || number < b.low || number > b.high)) return std::nullopt;
+    number = std::clamp(number, b.low, b.high);
+    if constexpr (std::is_same_v<T, double>) {
+      return number;
+    } else {
+      return platform::truncToInteger(number);
+    }
+  }
+}
 
 }  // namespace
 
@@ -133,87 +171,35 @@ QString RealText(double value) {
   return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
+const std::vector<Field>& Fields() {
+  static const std::vector<Field> fields = makeFields();
+  return fields;
+}
+
 GameData CaptureGame() {
-  using namespace GameState;
   GameData g;
-  g.CompanyName = Preferences::CompanyName;
-  g.CurrentWeek = CurrentWeek;
-  g.CurrentCapital = CurrentCapital;
-  g.CurrentSales = CurrentSales;
-  g.CurrentUnitSales = CurrentUnitSales;
-  g.CurrentProductionCost = CurrentProductionCost;
-  g.CurrentInterestCost = CurrentInterestCost;
-  g.CurrentRentCost = CurrentRentCost;
-  g.CurrentMiscCosts = CurrentMiscCosts;
-  g.LoanBalance = LoanBalance;
-  g.LoanMax = LoanMax;
-  g.LoanInterestRate = LoanInterestRate;
-  g.LoanWeek = LoanWeek;
-  g.LoanTaken = LoanTaken;
-  g.WeeklyInterestCost = WeeklyInterestCost;
-  g.WeeklyProductionCost = WeeklyProductionCost;
-  g.WeeklyRentCost = WeeklyRentCost;
-  g.WeeklyWageCost = WeeklyWageCost;
-  g.WeeklyAdvertisingCost = WeeklyAdvertisingCost;
-  g.WeeklyMiscCosts = WeeklyMiscCosts;
-  g.WeeklySales = WeeklySales;
-  g.CurrentCompanyPosition = CurrentCompanyPosition;
-  g.ApprenticeStaffLevel = ApprenticeStaffLevel;
-  g.ProductionLineStaffLevel = ProductionLineStaffLevel;
-  g.ManagerStaffLevel = ManagerStaffLevel;
-  g.CurrentApprenticeWage = CurrentApprenticeWage;
-  g.CurrentProductionLineWage = CurrentProductionLineWage;
-  g.CurrentManagerWage = CurrentManagerWage;
-  g.CurrentWageCost = CurrentWageCost;
-  g.CurrentStaffCapability = CurrentStaffCapability;
-  g.CurrentMorale = CurrentMorale;
-  g.CurrentUnitPrice = CurrentUnitPrice;
-  g.CurrentPriceFactor = CurrentPriceFactor;
-  g.RandomEvents = RandomEvents;
-  g.CurrentMarketingFactor = CurrentMarketingFactor;
-  g.CurrentAdvertisingCost = CurrentAdvertisingCost;
-  g.CurrentNewsStory = CurrentNewsStory;
-  g.CurrentProductionPotential = CurrentProductionPotential;
-  g.CurrentStock = CurrentStock;
-  g.ProductionFailed = ProductionFailed;
-  g.ProductionPassed = ProductionPassed;
-  g.EventLog = EventLog;
+  for (const Field& f : Fields()) std::visit([&](auto slot) { g.*slot.saved = *slot.live; }, f.slot);
   return g;
 }
 
 QByteArray WriteMember(const GameData& g) {
-  MemberWriter w;
-  QString name = g.CompanyName;
-  name.replace(u'\r', u' ').replace(u'\n', u' ');
-  w.plain(name);
-  for (const qint64 v : {g.CurrentWeek, g.CurrentCapital, g.CurrentSales, g.CurrentUnitSales,
-                         g.CurrentProductionCost, g.CurrentInterestCost, g.CurrentRentCost, g.CurrentMiscCosts,
-                         g.LoanBalance, g.LoanMax})
-    w.integer(v);
-  w.real(g.LoanInterestRate);
-  w.integer(g.LoanWeek);
-  w.plain(Globals::Boolean2String(g.LoanTaken));
-  for (qint64 week = 0; week < kStoredWeeks; ++week)
-    for (const WeekRecord record : kWeekRecords) w.integer((g.*record)[week]);
-  for (const qint64 v : {g.CurrentCompanyPosition, g.ApprenticeStaffLevel, g.ProductionLineStaffLevel,
-                         g.ManagerStaffLevel, g.CurrentApprenticeWage, g.CurrentProductionLineWage,
-                         g.CurrentManagerWage, g.CurrentWageCost, g.CurrentStaffCapability})
-    w.integer(v);
-  w.real(g.CurrentMorale);
-  // The price is written with the picture "##0": for a whole number that is
-  // its plain decimal text.
-  w.integer(g.CurrentUnitPrice);
-  w.real(g.CurrentPriceFactor);
-  for (const qint64 week : g.RandomEvents) w.integer(week);
-  w.real(g.CurrentMarketingFactor);
-  for (const qint64 v : {g.CurrentAdvertisingCost, g.CurrentNewsStory, g.CurrentProductionPotential, g.CurrentStock})
-    w.integer(v);
-  for (qint64 week = 0; week < kStoredWeeks; ++week) {
-    w.integer(g.ProductionFailed[week]);
-    w.integer(g.ProductionPassed[week]);
+  std::vector<QByteArray> lines(kFixedLines);
+  QByteArray log;
+  for (const Field& f : Fields()) {
+    std::visit(
+        [&](auto slot) {
+          const auto& value = g.*slot.saved;
+          if (f.form == Form::Log) {
+            log = encode(entry(value, 0), f.form);
+            return;
+          }
+          for (qint64 k = 0; k < f.count; ++k) lines.at(f.line - 1 + f.stride * k) = encode(entry(value, k), f.form);
+        },
+        f.slot);
   }
-  w.plain(g.EventLog);
-  return w.take();
+  QByteArray out;
+  for (const QByteArray& line : lines) out += line + '\n';
+  return out + log + '\n';
 }
 
 std::optional<QByteArray> MemberToSave(const GameData& game) {
@@ -225,106 +211,52 @@ std::optional<QByteArray> MemberToSave(const GameData& game) {
 
 std::optional<GameData> ReadMember(const QByteArray& member) {
   if (member.size() > kMemberLimit) return std::nullopt;
-  LineReader in(member);
-  GameData g;
-  g.CompanyName = QString::fromUtf8(in.next());
-  if (g.CompanyName.size() > kNameLimit) return std::nullopt;
-
-  // The week says what every other line means: it must be a real week.
-  const QString weekText = HexDecode(in.next());
-  if (!startsWithNumber(weekText)) return std::nullopt;
-  g.CurrentWeek = platform::readInteger(weekText);
-  if (g.CurrentWeek < 0 || g.CurrentWeek > GameState::kWeeks) return std::nullopt;
-
-  for (qint64* v : {&g.CurrentCapital, &g.CurrentSales, &g.CurrentUnitSales, &g.CurrentProductionCost,
-                    &g.CurrentInterestCost, &g.CurrentRentCost, &g.CurrentMiscCosts, &g.LoanBalance, &g.LoanMax})
-    *v = in.integer();
-  g.LoanInterestRate = in.real();
-  g.LoanWeek = in.integer();
-  g.LoanTaken = Globals::String2Boolean(QString::fromUtf8(in.next()));
-  for (qint64 week = 0; week < kStoredWeeks; ++week)
-    for (const WeekRecord record : kWeekRecords) (g.*record)[week] = in.integer();
-  for (qint64* v : {&g.CurrentCompanyPosition, &g.ApprenticeStaffLevel, &g.ProductionLineStaffLevel,
-                    &g.ManagerStaffLevel, &g.CurrentApprenticeWage, &g.CurrentProductionLineWage,
-                    &g.CurrentManagerWage, &g.CurrentWageCost, &g.CurrentStaffCapability})
-    *v = in.integer();
-  g.CurrentMorale = in.real();
-  g.CurrentUnitPrice = in.integer();
-  g.CurrentPriceFactor = in.real();
-  for (qint64& week : g.RandomEvents) week = in.integer();
-  g.CurrentMarketingFactor = in.real();
-  for (qint64* v : {&g.CurrentAdvertisingCost, &g.CurrentNewsStory, &g.CurrentProductionPotential, &g.CurrentStock})
-    *v = in.integer();
-  for (qint64 week = 0; week < kStoredWeeks; ++week) {
-    g.ProductionFailed[week] = in.integer();
-    g.ProductionPassed[week] = in.integer();
-  }
-  // A member cut short lost part of the game: refuse it rather than fill the
+  // The fixed lines first, strictly in order: there is no search by key. A
+  // member cut short lost part of the game: refuse it rather than fill the
   // company with zeros.
+  LineReader in(member);
+  std::vector<QByteArray> lines(kFixedLines);
+  for (QByteArray& line : lines) line = in.next();
   if (in.wasShort()) return std::nullopt;
-  const QByteArray log = in.rest();
-  if (log.size() > kLogLimit) return std::nullopt;
-  g.EventLog = QString::fromUtf8(log);
+
+  GameData g;
+  bool refused = false;
+  for (const Field& f : Fields()) {
+    std::visit(
+        [&](auto slot) {
+          auto& value = g.*slot.saved;
+          for (qint64 k = 0; k < f.count && !refused; ++k) {
+            const QByteArray& line = f.form == Form::Log ? in.rest() : lines.at(f.line - 1 + f.stride * k);
+            const auto read = decode<std::remove_reference_t<decltype(entry(value, k))>>(line, f.bounds);
+            if (read) entry(value, k) = *read;
+            else refused = true;
+          }
+        },
+        f.slot);
+    if (refused) return std::nullopt;
+  }
   return g;
 }
 
 void ApplyGame(const GameData& g) {
   using namespace GameState;
   GameStateDefaults();
-  Preferences::CompanyName = g.CompanyName;
-  CurrentWeek = g.CurrentWeek;
+  // Every value read takes its place; the record entries that are not stored
+  // keep their start values.
+  for (const Field& f : Fields())
+    std::visit(
+        [&](auto slot) {
+          for (qint64 k = 0; k < f.count; ++k) entry(*slot.live, k) = entry(g.*slot.saved, k);
+        },
+        f.slot);
+  // What a saved game does not hold follows from what it does.
   GameDone = CurrentWeek == kWeeks;
-  CurrentCapital = g.CurrentCapital;
-  CurrentSales = g.CurrentSales;
-  CurrentUnitSales = g.CurrentUnitSales;
-  CurrentProductionCost = g.CurrentProductionCost;
-  CurrentInterestCost = g.CurrentInterestCost;
-  CurrentRentCost = g.CurrentRentCost;
-  CurrentMiscCosts = g.CurrentMiscCosts;
-  LoanBalance = g.LoanBalance;
-  LoanMax = g.LoanMax;
-  LoanInterestRate = g.LoanInterestRate;
-  LoanWeek = g.LoanWeek;
-  LoanTaken = g.LoanTaken;
-  // Index 51 is not stored and keeps its start value, 0.
-  for (qint64 week = 0; week < kStoredWeeks; ++week) {
-    WeeklyInterestCost[week] = g.WeeklyInterestCost[week];
-    WeeklyProductionCost[week] = g.WeeklyProductionCost[week];
-    WeeklyRentCost[week] = g.WeeklyRentCost[week];
-    WeeklyWageCost[week] = g.WeeklyWageCost[week];
-    WeeklyAdvertisingCost[week] = g.WeeklyAdvertisingCost[week];
-    WeeklyMiscCosts[week] = g.WeeklyMiscCosts[week];
-    WeeklySales[week] = g.WeeklySales[week];
-  }
-  CurrentCompanyPosition = g.CurrentCompanyPosition;
-  ApprenticeStaffLevel = g.ApprenticeStaffLevel;
-  ProductionLineStaffLevel = g.ProductionLineStaffLevel;
-  ManagerStaffLevel = g.ManagerStaffLevel;
-  CurrentApprenticeWage = g.CurrentApprenticeWage;
-  CurrentProductionLineWage = g.CurrentProductionLineWage;
-  CurrentManagerWage = g.CurrentManagerWage;
-  CurrentWageCost = g.CurrentWageCost;
-  CurrentStaffCapability = g.CurrentStaffCapability;
-  CurrentMorale = g.CurrentMorale;
   CreateMoraleDescription();
-  CurrentUnitPrice = g.CurrentUnitPrice;
-  CurrentPriceFactor = g.CurrentPriceFactor;
-  RandomEvents = g.RandomEvents;
-  CurrentMarketingFactor = g.CurrentMarketingFactor;
-  CurrentAdvertisingCost = g.CurrentAdvertisingCost;
   // The story is an index into the stories loaded in this run.
-  const bool knownStory =
-      g.CurrentNewsStory >= 0 && g.CurrentNewsStory < static_cast<qint64>(Globals::NewsHeadlines.size());
-  CurrentNewsStory = knownStory ? g.CurrentNewsStory : 0;
-  CurrentProductionPotential = g.CurrentProductionPotential;
+  if (CurrentNewsStory < 0 || CurrentNewsStory >= static_cast<qint64>(Globals::NewsHeadlines.size()))
+    CurrentNewsStory = 0;
   // Part stock is not stored: the store holds what the potential needs.
   InitPartsInventory(CurrentProductionPotential);
-  CurrentStock = g.CurrentStock;
-  for (qint64 week = 0; week < kStoredWeeks; ++week) {
-    ProductionFailed[week] = g.ProductionFailed[week];
-    ProductionPassed[week] = g.ProductionPassed[week];
-  }
-  EventLog = g.EventLog;
   Globals::gsavegame = false;
 }
 

@@ -5,10 +5,14 @@
 // in hexadecimal digit pairs; the company name, the loan flag and the log are
 // written plain. Every line ends with "\n".
 //
-// Reading is staged: the member is parsed in full into a GameData first, and
-// only a member that passes every check is applied to the running game.
+// One table (MARLET_SAVED_GAME_FIELDS below) says where each value of the
+// game stands and how it is written and read. Reading is staged: the member
+// is parsed in full into a GameData first, and only a member that passes
+// every check is applied to the running game.
 
 #include <optional>
+#include <variant>
+#include <vector>
 
 #include <QByteArray>
 #include <QString>
@@ -16,13 +20,11 @@
 
 #include "model/FileLimits.h"
 #include "model/GameState.h"
+#include "model/Preferences.h"
 
 namespace SavedGame {
 
 inline constexpr qint64 kFixedLines = 500;
-// Week and production records are stored for weeks 0 to 50 only; the entry of
-// the 52nd week (index 51) is neither written nor read.
-inline constexpr qint64 kStoredWeeks = 51;
 // The largest member the program writes or reads; a larger one is refused
 // before it is read in full, and a game that would need one is not saved.
 inline constexpr qint64 kMemberLimit = FileLimits::kSavedGameBytes;
@@ -35,53 +37,109 @@ inline constexpr qint64 kNameLimit = FileLimits::kNameLength;
 inline constexpr qint64 kLogLimit = kMemberLimit - 32 * 1024;
 inline constexpr char kMemberName[] = "game data.txt";
 
-// Everything a saved game holds, in the order of its lines.
+// How a line is written and read.
+enum class Form {
+  Plain,       // the text unchanged (line breaks in it written as blanks)
+  HexInteger,  // the decimal text of a whole number, spelt in hexadecimal digit pairs
+  HexReal,     // the shortest decimal text of a real number, spelt the same way
+  HexMask0,    // a whole number in the picture "##0", spelt the same way
+  Flag,        // "T" or "F", plain; "T" in either case reads true
+  Log,         // the rest of the member after the fixed lines, and one line end
+};
+
+// What a value read may be. A number outside its range is brought to its
+// nearer end, unless the row refuses it: then the whole member is refused,
+// as it is for a text longer than its range's end (characters for a plain
+// text, bytes for the log).
+struct Bounds {
+  double low, high;
+  bool refuse;
+};
+inline constexpr Bounds kAmount{-1e12, 1e12, false};  // the checked reader's range
+inline constexpr Bounds kWeek{0, 52, true};            // says what every other line means
+inline constexpr Bounds kName{0, double(FileLimits::kNameLength), true};
+inline constexpr Bounds kLog{0, double(kLogLimit), true};
+
+// The table of the saved game: one row a value of the game, in the order of
+// the lines. Each row: the value's type, its name in GameData, the game's
+// variable, its first line, the lines from one entry to the next and the
+// number of entries (1 for a single value), its form and its bounds. The
+// table drives capturing the running game, writing, reading and applying a
+// saved one; adding a value to the saved game is one row.
+//
+// The week and production records hold the weeks 0 to 50 only: the entry of
+// the 52nd week (index 51) is neither written nor read.
+#define MARLET_SAVED_GAME_FIELDS(X)                                                                        \
+  X(QString, CompanyName, Preferences::CompanyName, 1, 0, 1, Form::Plain, kName)                          \
+  X(qint64, CurrentWeek, GameState::CurrentWeek, 2, 0, 1, Form::HexInteger, kWeek)                        \
+  X(qint64, CurrentCapital, GameState::CurrentCapital, 3, 0, 1, Form::HexInteger, kAmount)                \
+  X(qint64, CurrentSales, GameState::CurrentSales, 4, 0, 1, Form::HexInteger, kAmount)                    \
+  X(qint64, CurrentUnitSales, GameState::CurrentUnitSales, 5, 0, 1, Form::HexInteger, kAmount)            \
+  X(qint64, CurrentProductionCost, GameState::CurrentProductionCost, 6, 0, 1, Form::HexInteger, kAmount)  \
+  X(qint64, CurrentInterestCost, GameState::CurrentInterestCost, 7, 0, 1, Form::HexInteger, kAmount)      \
+  X(qint64, CurrentRentCost, GameState::CurrentRentCost, 8, 0, 1, Form::HexInteger, kAmount)              \
+  X(qint64, CurrentMiscCosts, GameState::CurrentMiscCosts, 9, 0, 1, Form::HexInteger, kAmount)            \
+  X(qint64, LoanBalance, GameState::LoanBalance, 10, 0, 1, Form::HexInteger, kAmount)                     \
+  X(qint64, LoanMax, GameState::LoanMax, 11, 0, 1, Form::HexInteger, kAmount)                             \
+  X(double, LoanInterestRate, GameState::LoanInterestRate, 12, 0, 1, Form::HexReal, kAmount)              \
+  X(qint64, LoanWeek, GameState::LoanWeek, 13, 0, 1, Form::HexInteger, kAmount)                           \
+  X(bool, LoanTaken, GameState::LoanTaken, 14, 0, 1, Form::Flag, kAmount)                                 \
+  X(WeekArray, WeeklyInterestCost, GameState::WeeklyInterestCost, 15, 7, 51, Form::HexInteger, kAmount)   \
+  X(WeekArray, WeeklyProductionCost, GameState::WeeklyProductionCost, 16, 7, 51, Form::HexInteger, kAmount) \
+  X(WeekArray, WeeklyRentCost, GameState::WeeklyRentCost, 17, 7, 51, Form::HexInteger, kAmount)           \
+  X(WeekArray, WeeklyWageCost, GameState::WeeklyWageCost, 18, 7, 51, Form::HexInteger, kAmount)           \
+  X(WeekArray, WeeklyAdvertisingCost, GameState::WeeklyAdvertisingCost, 19, 7, 51, Form::HexInteger, kAmount) \
+  X(WeekArray, WeeklyMiscCosts, GameState::WeeklyMiscCosts, 20, 7, 51, Form::HexInteger, kAmount)         \
+  X(WeekArray, WeeklySales, GameState::WeeklySales, 21, 7, 51, Form::HexInteger, kAmount)                 \
+  X(qint64, CurrentCompanyPosition, GameState::CurrentCompanyPosition, 372, 0, 1, Form::HexInteger, kAmount) \
+  X(qint64, ApprenticeStaffLevel, GameState::ApprenticeStaffLevel, 373, 0, 1, Form::HexInteger, kAmount)  \
+  X(qint64, ProductionLineStaffLevel, GameState::ProductionLineStaffLevel, 374, 0, 1, Form::HexInteger, kAmount) \
+  X(qint64, ManagerStaffLevel, GameState::ManagerStaffLevel, 375, 0, 1, Form::HexInteger, kAmount)        \
+  X(qint64, CurrentApprenticeWage, GameState::CurrentApprenticeWage, 376, 0, 1, Form::HexInteger, kAmount) \
+  X(qint64, CurrentProductionLineWage, GameState::CurrentProductionLineWage, 377, 0, 1, Form::HexInteger, kAmount) \
+  X(qint64, CurrentManagerWage, GameState::CurrentManagerWage, 378, 0, 1, Form::HexInteger, kAmount)      \
+  X(qint64, CurrentWageCost, GameState::CurrentWageCost, 379, 0, 1, Form::HexInteger, kAmount)            \
+  X(qint64, CurrentStaffCapability, GameState::CurrentStaffCapability, 380, 0, 1, Form::HexInteger, kAmount) \
+  X(double, CurrentMorale, GameState::CurrentMorale, 381, 0, 1, Form::HexReal, kAmount)                   \
+  X(qint64, CurrentUnitPrice, GameState::CurrentUnitPrice, 382, 0, 1, Form::HexMask0, kAmount)            \
+  X(double, CurrentPriceFactor, GameState::CurrentPriceFactor, 383, 0, 1, Form::HexReal, kAmount)         \
+  X(EventArray, RandomEvents, GameState::RandomEvents, 384, 1, 10, Form::HexInteger, kAmount)             \
+  X(double, CurrentMarketingFactor, GameState::CurrentMarketingFactor, 394, 0, 1, Form::HexReal, kAmount) \
+  X(qint64, CurrentAdvertisingCost, GameState::CurrentAdvertisingCost, 395, 0, 1, Form::HexInteger, kAmount) \
+  X(qint64, CurrentNewsStory, GameState::CurrentNewsStory, 396, 0, 1, Form::HexInteger, kAmount)          \
+  X(qint64, CurrentProductionPotential, GameState::CurrentProductionPotential, 397, 0, 1, Form::HexInteger, kAmount) \
+  X(qint64, CurrentStock, GameState::CurrentStock, 398, 0, 1, Form::HexInteger, kAmount)                  \
+  X(WeekArray, ProductionFailed, GameState::ProductionFailed, 399, 2, 51, Form::HexInteger, kAmount)      \
+  X(WeekArray, ProductionPassed, GameState::ProductionPassed, 400, 2, 51, Form::HexInteger, kAmount)      \
+  X(QString, EventLog, GameState::EventLog, 501, 0, 1, Form::Log, kLog)
+
+using WeekArray = GameState::WeekArray;
+using EventArray = CheckedArray<qint64, GameState::kEvents>;
+
+// Everything a saved game holds, one member a row of the table.
 struct GameData {
-  QString CompanyName;                    // line 1
-  qint64 CurrentWeek = 0;                 // lines 2 to 13
-  qint64 CurrentCapital = 0;
-  qint64 CurrentSales = 0;
-  qint64 CurrentUnitSales = 0;
-  qint64 CurrentProductionCost = 0;
-  qint64 CurrentInterestCost = 0;
-  qint64 CurrentRentCost = 0;
-  qint64 CurrentMiscCosts = 0;
-  qint64 LoanBalance = 0;
-  qint64 LoanMax = 0;
-  double LoanInterestRate = 0.0;
-  qint64 LoanWeek = 0;
-  bool LoanTaken = false;                 // line 14
-  GameState::WeekArray WeeklyInterestCost;  // lines 15 to 371
-  GameState::WeekArray WeeklyProductionCost;
-  GameState::WeekArray WeeklyRentCost;
-  GameState::WeekArray WeeklyWageCost;
-  GameState::WeekArray WeeklyAdvertisingCost;
-  GameState::WeekArray WeeklyMiscCosts;
-  GameState::WeekArray WeeklySales;
-  qint64 CurrentCompanyPosition = 0;      // lines 372 to 383
-  qint64 ApprenticeStaffLevel = 0;
-  qint64 ProductionLineStaffLevel = 0;
-  qint64 ManagerStaffLevel = 0;
-  qint64 CurrentApprenticeWage = 0;
-  qint64 CurrentProductionLineWage = 0;
-  qint64 CurrentManagerWage = 0;
-  qint64 CurrentWageCost = 0;
-  qint64 CurrentStaffCapability = 0;
-  double CurrentMorale = 0.0;
-  qint64 CurrentUnitPrice = 0;
-  double CurrentPriceFactor = 0.0;
-  CheckedArray<qint64, 10> RandomEvents;  // lines 384 to 393
-  double CurrentMarketingFactor = 0.0;    // lines 394 to 398
-  qint64 CurrentAdvertisingCost = 0;
-  qint64 CurrentNewsStory = 0;
-  qint64 CurrentProductionPotential = 0;
-  qint64 CurrentStock = 0;
-  GameState::WeekArray ProductionFailed;  // lines 399 to 500
-  GameState::WeekArray ProductionPassed;
-  QString EventLog;                       // line 501 to the end
+#define MARLET_SAVED_GAME_MEMBER(type, name, ...) type name{};
+  MARLET_SAVED_GAME_FIELDS(MARLET_SAVED_GAME_MEMBER)
+#undef MARLET_SAVED_GAME_MEMBER
 
   bool operator==(const GameData&) const = default;
 };
+
+// A row of the table as the program uses it.
+template <class T>
+struct Slot {
+  T GameData::*saved;  // the value in a saved game
+  T* live;             // the value in the running game
+};
+struct Field {
+  const char* name;
+  int line, stride, count;
+  Form form;
+  Bounds bounds;
+  std::variant<Slot<QString>, Slot<qint64>, Slot<double>, Slot<bool>, Slot<WeekArray>, Slot<EventArray>> slot;
+};
+// Every row, in the order of the lines.
+const std::vector<Field>& Fields();
 
 // Each byte of the text's UTF-8 form as two hexadecimal digits ("-1" gives "2D31").
 QByteArray HexEncode(const QString& text);
@@ -95,7 +153,7 @@ QString HexDecode(const QByteArray& hex);
 QString IntegerText(qint64 value);
 QString RealText(double value);
 
-// The running game as a saved game would hold it.
+// The running game as a saved game would hold it (the whole record arrays).
 GameData CaptureGame();
 
 // The member's text. The company name keeps to its line: line breaks in it
@@ -108,11 +166,12 @@ QByteArray WriteMember(const GameData& game);
 std::optional<QByteArray> MemberToSave(const GameData& game);
 
 // Parses a member in full. Refused (nullopt): a member larger than
-// kMemberLimit, one with fewer than the 500 fixed lines, one whose company
-// name is longer than kNameLimit or whose log is larger than kLogLimit, and
-// one whose week is not a number from 0 to 52. Anything else is read leniently: malformed
-// hexadecimal reads as "", text that is not a number as 0, and numbers go
-// through the checked reader; line 14 is true for "T" in either case.
+// kMemberLimit, one with fewer than the 500 fixed lines, and one with a value
+// that its row refuses (a company name longer than kNameLimit, a log larger
+// than kLogLimit, a week that is not a number from 0 to 52). Anything else is
+// read leniently: malformed hexadecimal reads as "", text that is not a
+// number as 0, and numbers go through the checked reader and their row's
+// bounds; line 14 is true for "T" in either case.
 std::optional<GameData> ReadMember(const QByteArray& member);
 
 }  // namespace SavedGame

@@ -28,7 +28,12 @@ class PreferenceFile : public ::testing::Test {
     for (auto& row : Preferences::TopTen) row.fill(QString());
     VoiceGlobals::voices.fill(QString());
   }
-  void TearDown() override { qputenv("XDG_DATA_HOME", saved_); }
+  void TearDown() override {
+    qputenv("XDG_DATA_HOME", saved_);
+    // The files read here leave their table and voices to no later test.
+    for (auto& row : Preferences::TopTen) row.fill(QString());
+    VoiceGlobals::voices.fill(QString());
+  }
 
   QString path() const { return data_.filePath(QStringLiteral("share/Marlet Preferences")); }
   QByteArray fileBytes() const {

@@ -145,6 +145,21 @@ TEST(SavedGameText, RealNumbersReadBackOnADesktopThatWritesDecimalCommas) {
     EXPECT_EQ(platform::readNumber(SavedGame::RealText(value)), value);
 }
 
+TEST(SavedGameFields, EveryFixedLineHoldsOneValue) {
+  std::vector<int> uses(SavedGame::kFixedLines + 2, 0);
+  for (const SavedGame::Field& f : SavedGame::Fields()) {
+    for (int k = 0; k < f.count; ++k) {
+      const int line = f.line + f.stride * k;
+      ASSERT_GE(line, 1) << f.name;
+      ASSERT_LE(line, SavedGame::kFixedLines + 1) << f.name;
+      ++uses[line];
+    }
+    // The log, and only the log, comes after the fixed lines.
+    EXPECT_EQ(f.form == SavedGame::Form::Log, f.line == SavedGame::kFixedLines + 1) << f.name;
+  }
+  for (int line = 1; line <= SavedGame::kFixedLines + 1; ++line) EXPECT_EQ(uses[line], 1) << "line " << line;
+}
+
 TEST_F(SavedGames, ANewGameHasItsFixedLinesAndAnEmptyLog) {
   const QByteArray member = SavedGame::WriteMember(SavedGame::CaptureGame());
   const QList<QByteArray> lines = linesOf(member);
