@@ -1,5 +1,7 @@
 #include "platform/PageSurface.h"
 
+#include <algorithm>
+
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPdfWriter>
@@ -17,7 +19,97 @@ QFont::StyleHint styleHintFor(const QString& name) {
   return QFont::Serif;
 }
 
+// Where the line that begins at start of paragraph ends, and where the next
+// one begins.
+struct Break {
+  qsizetype end, next;
+};
+
+Break nextBreak(const PageSurface& page, const QString& paragraph, qsizetype start, double width) {
+  const qsizetype size = paragraph.size();
+  auto fits = [&](qsizetype count) { return page.stringWidth(paragraph.mid(start, count)) <= width; };
+  // The longest stretch from start that fits: grow, then halve the step.
+  qsizetype fitting = 0;
+  qsizetype step = 16;
+  while (fitting < size - start) {
+    const qsizetype trial = std::min(size - start, fitting + step);
+    if (!fits(trial)) break;
+    fitting = trial;
+    step *= 2;
+  }
+  if (fitting < size - start) {
+    // fitting fits and hi does not.
+    qsizetype hi = std::min(size - start, fitting + step);
+    while (hi - fitting > 1) {
+      const qsizetype mid = fitting + (hi - fitting) / 2;
+      if (fits(mid))
+        fitting = mid;
+      else
+        hi = mid;
+    }
+  }
+  const qsizetype end = start + fitting;
+  if (end >= size) return {size, size};
+  // After the last word that fits; the spaces there are not printed.
+  for (qsizetype at = end; at > start; --at) {
+    if (paragraph.at(at) != u' ') continue;
+    qsizetype lineEnd = at;
+    while (lineEnd > start && paragraph.at(lineEnd - 1) == u' ') --lineEnd;
+    if (lineEnd == start) break;  // only spaces before it
+    qsizetype next = at;
+    while (next < size && paragraph.at(next) == u' ') ++next;
+    return {lineEnd, next};
+  }
+  // A word wider than the line: broken between characters, never inside a
+  // surrogate pair, at least one character to a line.
+  qsizetype cut = end;
+  if (cut > start && paragraph.at(cut).isLowSurrogate()) --cut;
+  if (cut == start) cut = start + (paragraph.at(start).isHighSurrogate() && start + 1 < size ? 2 : 1);
+  return {cut, cut};
+}
+
 }  // namespace
+
+QStringList PageSurface::wrappedLines(const QString& text, double width, qsizetype maxLines) const {
+  QStringList lines;
+  QString plain = text;
+  plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  for (QChar& c : plain)
+    if (c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator) c = u'\n';
+  auto full = [&] { return maxLines >= 0 && lines.size() >= maxLines; };
+  for (const QStringView paragraph : QStringView(plain).split(u'\n')) {
+    if (full()) break;
+    const QString p = paragraph.toString();
+    if (p.isEmpty()) {
+      lines << QString();
+      continue;
+    }
+    for (qsizetype start = 0; start < p.size() && !full();) {
+      const Break b = nextBreak(*this, p, start, width);
+      lines << p.mid(start, b.end - start);
+      start = b.next;
+    }
+  }
+  return lines;
+}
+
+double PageSurface::wrappedHeight(const QString& text, double width) const {
+  return static_cast<double>(wrappedLines(text, width).size()) * lineHeight();
+}
+
+void PageSurface::drawWrapped(const QString& text, double x, double y, double width) {
+  const double step = lineHeight();
+  const double bottom = height();
+  if (y > bottom) return;
+  // Lines that cannot be on the page are not made.
+  const qsizetype room = step > 0.0 ? static_cast<qsizetype>(std::min(1e6, (bottom - y) / step)) + 1 : 1000000;
+  const QStringList lines = wrappedLines(text, width, room);
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const double baseline = y + static_cast<double>(i) * step;
+    if (baseline > bottom) break;
+    if (!lines.at(i).isEmpty()) drawString(lines.at(i), x, baseline);
+  }
+}
 
 PainterSurface::PainterSurface(std::unique_ptr<QPagedPaintDevice> device) : device_(std::move(device)) {
   if (!device_ || !painter_.begin(device_.get())) return;
@@ -55,6 +147,8 @@ void PainterSurface::fontChanged() {
   const double size = f.size > 0.0 && f.size < 1000.0 ? f.size : 12.0;
   qfont_.setPointSizeF(size);
   qfont_.setBold(f.bold);
+  qfont_.setItalic(f.italic);
+  qfont_.setUnderline(f.underline);
 }
 
 double PainterSurface::stringWidth(const QString& text) const {

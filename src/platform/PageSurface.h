@@ -16,9 +16,11 @@
 //
 // Growing it: a new text setting (italic, underline) is a field of PageFont
 // that PainterSurface::fontChanged applies, and the recording keeps the font
-// with every string; a new drawing call (a rounded rectangle, a text wrapped
-// at a width) is one virtual here, one painter call in PainterSurface and
-// one recorded kind in the fake.
+// with every string; a new drawing call (a rounded rectangle) is one virtual
+// here, one painter call in PainterSurface and one recorded kind in the
+// fake. What can be built from the calls there are (text wrapped at a width,
+// which is lines drawn one by one) is built here once, so that every surface,
+// the recording one included, does it alike.
 
 #include <memory>
 
@@ -27,6 +29,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QString>
+#include <QStringList>
 
 class QPagedPaintDevice;
 
@@ -38,6 +41,8 @@ struct PageFont {
   QString name = QStringLiteral("Times");
   double size = 12;  // points
   bool bold = false;
+  bool italic = false;
+  bool underline = false;
 
   friend bool operator==(const PageFont&, const PageFont&) = default;
 };
@@ -64,6 +69,21 @@ class PageSurface {
   // Text on one line in the current font, in black, the left end of its
   // baseline at (x, y). Line ends in text are not broken.
   virtual void drawString(const QString& text, double x, double y) = 0;
+
+  // Text wrapped at a width. Every surface breaks lines by this one rule,
+  // from its own measures: at the text's own line ends, else after as many
+  // words as fit on the line (the spaces at a break are not printed), and a
+  // word wider than the whole width between characters. An empty text, and
+  // the end of a text that ends with a line end, is an empty line. At most
+  // maxLines lines are made when it is 0 or more.
+  QStringList wrappedLines(const QString& text, double width, qsizetype maxLines = -1) const;
+  // Its height: the number of its lines times the line height.
+  double wrappedHeight(const QString& text, double width) const;
+  // Draws its lines, the first one's baseline at (x, y) and each further
+  // one a line height lower (an empty line draws nothing). The page stays one page: a line whose baseline
+  // would fall below the printable area is left out, and so are the lines
+  // after it.
+  void drawWrapped(const QString& text, double x, double y, double width);
   // A straight line and a rectangle's outline, with a black pen 1 point wide.
   virtual void drawLine(double x1, double y1, double x2, double y2) = 0;
   virtual void drawRect(double left, double top, double width, double height) = 0;

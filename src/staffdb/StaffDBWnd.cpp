@@ -1,5 +1,7 @@
 #include "staffdb/StaffDBWnd.h"
 
+#include <memory>
+
 #include <QCloseEvent>
 #include <QFont>
 #include <QKeyEvent>
@@ -11,12 +13,15 @@
 #include <QTabWidget>
 #include <QTextOption>
 
+#include "model/Globals.h"
 #include "model/Resources.h"
 #include "office/Canvas.h"
 #include "platform/Guard.h"
+#include "platform/Printing.h"
 #include "platform/widgets/FormKit.h"
 #include "platform/widgets/TabPage.h"
 #include "shell/WindowPlacement.h"
+#include "staffdb/StaffDetailsPage.h"
 
 namespace {
 
@@ -237,7 +242,14 @@ void StaffDBWnd::grabstaffdetails() {
   for (int k = 1; k <= kRows; ++k) *into[k - 1] = FieldText(first + k);
 }
 
-bool StaffDBWnd::PrintStaffDetails() { return true; }
+bool StaffDBWnd::PrintStaffDetails() {
+  grabstaffdetails();
+  const std::unique_ptr<platform::PageSurface> page = platform::beginPrintOut(Globals::PageSetup);
+  // A cancelled print dialog prints nothing and leaves the form as it is.
+  if (!page) return false;
+  DrawStaffDetailsPage(*page, {Name, Address, dob, position, medicare, kin, phone, Absent, Leave, medical});
+  return true;
+}
 
 void StaffDBWnd::keyPressEvent(QKeyEvent* event) {
   // There is no Cancel button: Escape leaves the window open.
