@@ -35,6 +35,7 @@
 #include "platform/widgets/FormKit.h"
 #include "platform/widgets/ModalRunner.h"
 #include "platform/widgets/Resizer.h"
+#include "platform/widgets/WindowKit.h"
 #include "records/NewsWindow.h"
 #include "scenes/SalesMeetingWindow.h"
 #include "secretary/SecretaryDialogWindow.h"
@@ -206,6 +207,13 @@ void setTextIfDifferent(QLabel* label, const QString& text) {
 }
 
 constexpr int kMaxCorrections = 4;
+
+// How long the office waits for the desktop to tell the frame it drew.
+constexpr int kSettleTries = 40;
+constexpr int kSettlePeriodMs = 50;
+
+// The narrowest office the opening rule gives, on the smallest of screens.
+constexpr qint64 kSmallestWidth = 160;
 
 }  // namespace
 
@@ -383,15 +391,24 @@ int Office1024Window::ContentHeight() const {
   return height() - chrome;
 }
 
-QRect Office1024Window::OpeningGeometry(const QRect& available) {
+QRect Office1024Window::OpeningGeometry(const QRect& available, const QMargins& chrome) {
   const double aLeft = available.left(), aTop = available.top();
   const double aWidth = available.width(), aHeight = available.height();
-  const qint64 width = platform::truncToInteger(0.6 * aWidth);
+  const qint64 sideRoom = chrome.left() + chrome.right(), upRoom = chrome.top() + chrome.bottom();
+  // The widest surface whose frame fits: its width, and the widest W with
+  // trunc(0.75 x W) no more than the height that is left, (4 H + 3) / 3.
+  const qint64 roomHeight = qint64{available.height()} - upRoom;
+  const qint64 widest = std::max(kSmallestWidth, std::min(qint64{available.width()} - sideRoom, (4 * roomHeight + 3) / 3));
+  const qint64 share = platform::truncToInteger(0.6 * aWidth);
+  const qint64 width = std::min(std::max(share, qint64{kDesignWidth}), widest);
   const qint64 height = platform::truncToInteger(0.75 * static_cast<double>(width));
-  const double left = aLeft + (aWidth - static_cast<double>(width)) * 0.5;
-  const double top = std::min(aTop + (aTop + aHeight - static_cast<double>(height)) * 0.5, 2.0 * aTop);
-  return QRect(static_cast<int>(platform::truncToInteger(left)), static_cast<int>(platform::truncToInteger(top)),
-               static_cast<int>(width), static_cast<int>(height));
+  const QSize frame(static_cast<int>(width + sideRoom), static_cast<int>(height + upRoom));
+  const double left = aLeft + (aWidth - frame.width()) * 0.5;
+  const double top = std::min(aTop + (aTop + aHeight - frame.height()) * 0.5, 2.0 * aTop);
+  const QPoint corner = platform::keptInside(
+      QPoint(static_cast<int>(platform::truncToInteger(left)), static_cast<int>(platform::truncToInteger(top))), frame,
+      available);
+  return QRect(corner.x() + chrome.left(), corner.y() + chrome.top(), static_cast<int>(width), static_cast<int>(height));
 }
 
 QSize Office1024Window::ProportionedSize(const QSize& present, int availableHeight) {
@@ -403,25 +420,69 @@ QSize Office1024Window::ProportionedSize(const QSize& present, int availableHeig
   return QSize(present.width(), static_cast<int>(limit));
 }
 
+QRectF Office1024Window::PictureRect(const QSize& surface) {
+  const int px = platform::Resizer::Percent(surface.width(), kDesignWidth);
+  const int py = platform::Resizer::Percent(surface.height(), kDesignHeight);
+  return QRectF(0, 0, kDesignWidth * px / 100.0, kDesignHeight * py / 100.0);
+}
+
 void Office1024Window::initwindow() {
-  const QRect r = OpeningGeometry(platform::availableScreenArea());
-  chromeApplied_ = height() - ContentHeight();
-  setGeometry(r.x(), r.y(), r.width(), r.height() + chromeApplied_);
+  // The window's position is that of its frame, title bar included; its size
+  // is that of its inside, the menu bar and the surface.
+  const int bar = height() - ContentHeight();
+  frameAssumed_ = platform::expectedWindowFrame(windowHandle());
+  const QMargins chrome = frameAssumed_ + QMargins(0, bar, 0, 0);
+  const QRect r = OpeningGeometry(platform::availableScreenArea(), chrome);
+  chromeApplied_ = bar;
+  resize(r.width(), r.height() + bar);
+  move(r.x() - chrome.left(), r.y() - chrome.top());
 }
 
 void Office1024Window::FitToMenuBar() {
-  // A menu bar given after the window was sized takes its room from the
-  // office surface: the window grows by it so that the surface keeps its shape.
   const int chrome = height() - ContentHeight();
   if (chrome == chromeApplied_) return;
+  // A menu bar given before the office first shows: the opening rule sizes
+  // the office again with room for it.
+  if (!shown_ && bIHaveBeenInited) {
+    initwindow();
+    return;
+  }
+  // Later, a menu bar takes its room from no one: the window grows by it so
+  // that the surface keeps its shape.
   const int content = height() - chromeApplied_;
   chromeApplied_ = chrome;
   resize(width(), content + chrome);
 }
 
+void Office1024Window::SettleFrame() {
+  // The desktop tells the frame it drew only once the office is shown, and
+  // not always at once: the first time it is known and differs from the one
+  // the opening size allowed for, the opening rule runs again with it.
+  if (frameSettled_ || !isVisible()) return;
+  const std::optional<QMargins> frame = platform::knownWindowFrame(windowHandle());
+  if (!frame) {
+    // Asked again for a little while; a desktop without frames never tells.
+    if (settleTries_++ < kSettleTries)
+      QTimer::singleShot(kSettlePeriodMs, this, [this] { platform::guard([this] { SettleFrame(); }); });
+    return;
+  }
+  frameSettled_ = true;
+  const bool managed = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized);
+  if (*frame != frameAssumed_ && !managed && bIHaveBeenInited) initwindow();
+}
+
 void Office1024Window::showEvent(QShowEvent* event) {
   platform::guard([&] { FitToMenuBar(); });
   QMainWindow::showEvent(event);
+  shown_ = true;
+  // Once shown, the desktop may know the frame at once, or only when it moves
+  // the office into it.
+  QTimer::singleShot(0, this, [this] { platform::guard([this] { SettleFrame(); }); });
+}
+
+void Office1024Window::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  platform::guard([&] { SettleFrame(); });
 }
 
 void Office1024Window::Event_Open() {
@@ -445,7 +506,9 @@ void Office1024Window::Event_Resized() {
   // A size the window manager insists on (maximized, full screen) is kept.
   const bool managed = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
   if (!managed) {
-    const QSize want = ProportionedSize(present, platform::availableScreenArea().height() - chrome);
+    const QMargins frame = platform::expectedWindowFrame(windowHandle());
+    const QSize want =
+        ProportionedSize(present, platform::availableScreenArea().height() - chrome - frame.top() - frame.bottom());
     if (want == present) {
       corrections_ = 0;
     } else if (corrections_ < kMaxCorrections) {
@@ -462,7 +525,10 @@ void Office1024Window::Event_Resized() {
 
 void Office1024Window::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
-  platform::guard([&] { Event_Resized(); });
+  platform::guard([&] {
+    Event_Resized();
+    SettleFrame();
+  });
 }
 
 // ---- closing, presses and keys ------------------------------------------------
@@ -543,8 +609,24 @@ const QPixmap& Office1024Window::ScaledOffice(const QSize& size, qreal ratio) {
     scaledFor_ = pixels;
     QImage source = Resources::Office2048();
     if (source.isNull()) source = Resources::Office1024();
-    scaled_ = source.isNull() ? QPixmap()
-                              : QPixmap::fromImage(source.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    if (source.isNull() || pixels.isEmpty()) {
+      scaled_ = QPixmap();
+    } else {
+      const QRectF placed = PictureRect(size);
+      const QSize drawn = (placed.size() * ratio).toSize().expandedTo(QSize(1, 1)).boundedTo(pixels);
+      const QImage picture = source.scaled(drawn, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      QImage whole(pixels, QImage::Format_RGB32);
+      QPainter g(&whole);
+      g.drawImage(QPoint(0, 0), picture);
+      // The picture's last column and row, stretched over what is left.
+      const int w = drawn.width(), h = drawn.height();
+      if (w < pixels.width()) g.drawImage(QRect(w, 0, pixels.width() - w, h), picture, QRect(w - 1, 0, 1, h));
+      if (h < pixels.height()) g.drawImage(QRect(0, h, w, pixels.height() - h), picture, QRect(0, h - 1, w, 1));
+      if (w < pixels.width() && h < pixels.height())
+        g.fillRect(QRect(w, h, pixels.width() - w, pixels.height() - h), picture.pixelColor(w - 1, h - 1));
+      g.end();
+      scaled_ = QPixmap::fromImage(whole);
+    }
     scaled_.setDevicePixelRatio(ratio);
   }
   return scaled_;
@@ -555,25 +637,13 @@ void Office1024Window::Event_Paint(QPainter& g) {
   const QSize size = surface_->size();
   const QPixmap& picture = ScaledOffice(size, surface_->devicePixelRatioF());
   if (picture.isNull()) g.fillRect(QRect(QPoint(0, 0), size), QColor(0xEE, 0xE6, 0xD6));
-  else g.drawPixmap(QRect(QPoint(0, 0), size), picture);
+  else g.drawPixmap(QPoint(0, 0), picture);
 }
 
 // ---- hot spots -----------------------------------------------------------------
 
-qint64 Office1024Window::CentredLeft(qint64 officeLeft, qint64 officeWidth, qint64 targetWidth) {
-  return platform::truncToInteger(static_cast<double>(officeWidth - targetWidth) / 2.0 + static_cast<double>(officeLeft));
-}
-
-void Office1024Window::CentreOverOffice(QWidget* target) const {
-  if (!target) throw platform::NilObject("window to centre");
-  const qint64 left = Left();
-  const qint64 width = Width();
-  const qint64 x = CentredLeft(left, width, target->width());
-  target->move(static_cast<int>(x), target->y());
-}
-
 void Office1024Window::RunCentred(QWidget* window) const {
-  CentreOverOffice(window);
+  platform::CentreOverOffice(window);
   platform::runModal(window);
 }
 
@@ -602,7 +672,7 @@ bool Office1024Window::HotSpot_MouseDown(HotSpotClass&, int, int) { return true;
 // A meeting is placed over the office before it is given what to show.
 void Office1024Window::OpenMeeting(HotSpotClass& spot, qint64 kind) {
   StaffDialogWindow* meeting = StaffDialogWindow::instance();
-  CentreOverOffice(meeting);
+  platform::CentreOverOffice(meeting);
   const QString text = Globals::GetStaffDialog(kind);
   meeting->LoadParameters(text, spot.GetParameter(0).value<QImage>(), kind);
   platform::runModal(meeting);
@@ -610,14 +680,14 @@ void Office1024Window::OpenMeeting(HotSpotClass& spot, qint64 kind) {
 
 void Office1024Window::OpenAdviser(HotSpotClass& spot, qint64 kind) {
   StaffDialogWindow* meeting = StaffDialogWindow::instance();
-  CentreOverOffice(meeting);
+  platform::CentreOverOffice(meeting);
   meeting->LoadParameters(spot.GetParameter(0).toString(), spot.GetParameter(1).value<QImage>(), kind);
   platform::runModal(meeting);
 }
 
 void Office1024Window::SecretaryHotSpot_MouseUp(HotSpotClass& spot) {
   SecretaryDialogWindow* secretary = SecretaryDialogWindow::instance();
-  CentreOverOffice(secretary);
+  platform::CentreOverOffice(secretary);
   secretary->LoadParameters(spot.GetParameter(0).value<QImage>());
   platform::runModal(secretary);
 }
@@ -645,7 +715,7 @@ void Office1024Window::FileHotSpot_MouseUp(HotSpotClass&) { RunCentred(FileWindo
 
 void Office1024Window::NewspaperHotSpot_MouseUp(HotSpotClass&) {
   NewsWindow* window = NewsWindow::instance();
-  CentreOverOffice(window);
+  platform::CentreOverOffice(window);
   // A paper still open behind the office comes to the front again.
   window->show();
   window->raise();

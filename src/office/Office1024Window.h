@@ -11,6 +11,7 @@
 #include <functional>
 
 #include <QImage>
+#include <QMargins>
 #include <QMainWindow>
 #include <QPixmap>
 #include <QPointer>
@@ -150,19 +151,26 @@ class Office1024Window : public QMainWindow, public OfficeServices {
   void Event_Resized();
   void initwindow();
 
-  // The left edge that centres a window of targetWidth over an office at
-  // officeLeft, officeWidth: trunc((officeWidth - targetWidth) / 2.0 + officeLeft).
-  static qint64 CentredLeft(qint64 officeLeft, qint64 officeWidth, qint64 targetWidth);
-  // Moves a window so that it stands centred over the office; its top stays.
-  void CentreOverOffice(QWidget* target) const;
   // Centres a window opened from the office over it and shows it modally.
   void RunCentred(QWidget* window) const;
 
   // Sizing rules, in whole pixels of the office surface.
-  // The surface's geometry at open, from the screen's available area.
-  static QRect OpeningGeometry(const QRect& available);
+  // The surface's rectangle on the screen at open, from the screen's
+  // available area and the room that the window's frame and menu bar take
+  // around the surface (chrome). Its width is the larger of 60 % of the
+  // available width and the design width, but no more than the widest 4:3
+  // surface whose whole frame fits the area; its height is 3/4 of its width.
+  // The frame stands centred across the area, at the Part's height rule, and
+  // wholly inside the area.
+  static QRect OpeningGeometry(const QRect& available, const QMargins& chrome = QMargins());
   // The 4:3 size a surface of the present size is brought to.
   static QSize ProportionedSize(const QSize& present, int availableHeight);
+  // The picture's rectangle on a surface of the given size: the design
+  // size at the whole percentages that the controls are scaled by, so that
+  // every box of the picture lies under its control. The picture's edges are
+  // stretched over the sliver of under 1 % that is left at the right and
+  // the bottom.
+  static QRectF PictureRect(const QSize& surface);
   // Font size of a status label of the given height: height x 0.8, unrounded.
   static double StatusFontSize(int height);
 
@@ -184,6 +192,7 @@ class Office1024Window : public QMainWindow, public OfficeServices {
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
  private:
   void Layout();
@@ -200,6 +209,11 @@ class Office1024Window : public QMainWindow, public OfficeServices {
   QSize scaledFor_;
   int corrections_ = 0;
   int chromeApplied_ = 0;  // menu bar height the window's height allows for
+  QMargins frameAssumed_;  // the frame the opening size allowed for
+  bool frameSettled_ = false;
+  int settleTries_ = 0;
+  bool shown_ = false;
   void FitToMenuBar();
+  void SettleFrame();
   static QPointer<Office1024Window> instance_;
 };

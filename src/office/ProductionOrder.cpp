@@ -9,6 +9,7 @@
 #include "platform/Numbers.h"
 #include "platform/Prompts.h"
 #include "platform/widgets/ModalRunner.h"
+#include "platform/widgets/WindowKit.h"
 #include "scenes/ProductionWindow.h"
 
 namespace ProductionOrder {
@@ -55,7 +56,7 @@ bool RefusedForParts(Office1024Window& office, qint64 units) {
 // The production centre builds the order while the office waits.
 void HandOver(Office1024Window& office, qint64 units) {
   ProductionWindow* window = ProductionWindow::instance(&office);
-  office.CentreOverOffice(window);
+  platform::CentreOverOffice(window);
   window->StartProduction(units);
   platform::runModal(window);
   ResetField(office);

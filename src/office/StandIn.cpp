@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "platform/Guard.h"
-#include "platform/ScreenArea.h"
+#include "platform/widgets/WindowKit.h"
 
 namespace standin {
 
@@ -16,8 +16,7 @@ Page Build(QDialog* dialog, const QString& title, int width, int height, const Q
   Page page;
   dialog->setWindowTitle(title);
   dialog->setFixedSize(width, height);
-  const QRect area = platform::availableScreenArea();
-  dialog->move(area.left() + (area.width() - width) / 2, area.top() + (area.height() - height) / 2);
+  platform::CentreOnScreen(dialog);
 
   auto* outer = new QVBoxLayout(dialog);
   outer->setContentsMargins(0, 0, 0, 12);

@@ -15,6 +15,7 @@
 #include "platform/Numbers.h"
 #include "platform/TimerPeriod.h"
 #include "platform/widgets/FormKit.h"
+#include "platform/widgets/WindowKit.h"
 
 QPointer<ProductionWindow> ProductionWindow::s_instance;
 
@@ -65,7 +66,7 @@ void ProductionWindow::Layout() {
   platform::makeFixedModal(this, QStringLiteral("Computer Production Centre"), kWidth, kHeight);
   platform::setColour(this, QPalette::Window, BackgroundColour());
   setAutoFillBackground(false);
-  platform::centreOnScreen(this);
+  platform::CentreOnScreen(this);
 }
 
 void ProductionWindow::CreateControls() {

@@ -2,12 +2,10 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 
 #include "model/GameState.h"
 #include "model/Globals.h"
@@ -15,10 +13,11 @@
 #include "model/Resources.h"
 #include "model/rules/RandomEvents.h"
 #include "platform/Guard.h"
+#include "platform/ScreenArea.h"
 #include "platform/Speech.h"
 #include "platform/widgets/FormKit.h"
 #include "platform/widgets/ModalRunner.h"
-#include "shell/WindowPlacement.h"
+#include "platform/widgets/WindowKit.h"
 
 QPointer<RandomEventWindow> RandomEventWindow::s_instance;
 
@@ -124,11 +123,11 @@ void RandomEventWindow::Event_Open() {
   if (const QWidget* front = QApplication::activeModalWidget() ? QApplication::activeModalWidget()
                                                                : QApplication::activeWindow()) {
     top = front->y() + (front->height() - kHeight) / 2;
-  } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    top = screen->availableGeometry().center().y() - kHeight / 2;
+  } else {
+    top = platform::availableScreenArea().center().y() - kHeight / 2;
   }
   move(x(), top);
-  move(int(LeftCentredOverOffice(width())), top);
+  platform::CentreOverOffice(this);
 }
 
 void RandomEventWindow::Event_Close() {

@@ -20,6 +20,7 @@
 #include "platform/TimerPeriod.h"
 #include "platform/widgets/FormKit.h"
 #include "platform/widgets/ModalRunner.h"
+#include "platform/widgets/WindowKit.h"
 
 QPointer<SalesCentreWindow> SalesCentreWindow::s_instance;
 
@@ -78,7 +79,7 @@ void SalesCentreWindow::Layout() {
   platform::makeFixedModal(this, QStringLiteral("Computer Sales Centre"), kWidth, kHeight);
   platform::setColour(this, QPalette::Window, BackgroundColour());
   setAutoFillBackground(false);
-  platform::centreOnScreen(this);
+  platform::CentreOnScreen(this);
   // Paint covers the whole window itself.
   setAttribute(Qt::WA_OpaquePaintEvent);
   m_backdrop = hallPicture();

@@ -21,8 +21,8 @@
 #include "platform/Prompts.h"
 #include "platform/widgets/FormKit.h"
 #include "platform/widgets/ModalRunner.h"
+#include "platform/widgets/WindowKit.h"
 #include "scenes/SalesCentreWindow.h"
-#include "shell/WindowPlacement.h"
 
 QPointer<SalesMeetingWindow> SalesMeetingWindow::s_instance;
 
@@ -38,9 +38,6 @@ const QString kStillUse = QStringLiteral("\n\nDo you still want to use this pric
 
 using platform::caption;
 using platform::place;
-
-// The left edge that centres a window of this width across the office.
-int leftOverOffice(int width) { return int(std::clamp<qint64>(LeftCentredOverOffice(width), -1000000, 1000000)); }
 
 // The room as a picture ready to copy to the screen, made once for every
 // meeting while the shipped picture stays the same; null when missing.
@@ -78,7 +75,7 @@ void SalesMeetingWindow::Layout() {
   setAutoFillBackground(false);
   // Paint covers the whole window itself.
   setAttribute(Qt::WA_OpaquePaintEvent);
-  platform::centreOnScreen(this);
+  platform::CentreOnScreen(this);
 }
 
 void SalesMeetingWindow::CreateControls() {
@@ -157,7 +154,7 @@ void SalesMeetingWindow::ContinueBtn_Action() {
   Globals::gsavegame = true;
 
   SalesCentreWindow* scene = SalesCentreWindow::instance();
-  scene->move(leftOverOffice(scene->width()), scene->y());
+  platform::CentreOverOffice(scene);
   platform::runModal(scene);
   // Nothing of the meeting is touched after the scene: the week is over.
 }

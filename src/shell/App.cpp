@@ -164,16 +164,18 @@ QString App::VersionText() {
   return QStringLiteral("%1.%2.%3").arg(MajorVersion).arg(MinorVersion).arg(BugVersion);
 }
 
+QFont App::SystemFont() {
+  QFont system(QStringLiteral("Liberation Sans"));
+  system.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Helvetica")});
+  system.setPixelSize(13);
+  return system;
+}
+
 App::App(int& argc, char** argv) : platform::GuardedApplication(argc, argv) {
   setApplicationName(QStringLiteral("Marlet"));
   setApplicationVersion(VersionText());
   setDesktopFileName(QStringLiteral("example.marlet.Marlet"));
-  // The windows are laid out for a system font of Helvetica's metrics at 13
-  // points (72 to the inch); Liberation Sans has them.
-  QFont system(QStringLiteral("Liberation Sans"));
-  system.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Helvetica")});
-  system.setPixelSize(13);
-  setFont(system);
+  setFont(SystemFont());
   QIcon icon = QIcon::fromTheme(QStringLiteral("marlet"));
   if (icon.isNull()) {
     const QImage picture = Resources::MLIcon64();

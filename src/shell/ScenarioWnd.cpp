@@ -9,7 +9,7 @@
 #include "model/Resources.h"
 #include "platform/Guard.h"
 #include "platform/widgets/FormKit.h"
-#include "shell/WindowPlacement.h"
+#include "platform/widgets/WindowKit.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ constexpr Place kText2{194, 186, 247, 201};
 QPointer<ScenarioWnd> ScenarioWnd::instance_;
 
 ScenarioWnd* ScenarioWnd::instance() {
-  if (instance_.isNull()) instance_ = new ScenarioWnd(OfficeWidgetIfAny());
+  if (instance_.isNull()) instance_ = new ScenarioWnd(platform::OfficeWidgetIfAny());
   return instance_.data();
 }
 
@@ -113,7 +113,7 @@ void ScenarioWnd::showEvent(QShowEvent* event) {
 }
 
 void ScenarioWnd::Event_Open() {
-  move(static_cast<int>(qBound(qint64{-100000}, LeftCentredOverOffice(width()), qint64{100000})), y());
+  platform::CentreOverOffice(this);
   // The chime is played only when it could be loaded.
   if (const auto sound = Resources::Complete()) sound->Play();
 }

@@ -12,7 +12,7 @@
 #include <QWidget>
 
 #include "platform/Guard.h"
-#include "shell/WindowPlacement.h"
+#include "platform/widgets/WindowKit.h"
 
 // How such a window stands on the desktop.
 enum class WindowShape {
@@ -33,7 +33,7 @@ class SingleWindow : public QWidget {
  public:
   // The one window, created on first use and again after it closed.
   static Self* instance() {
-    if (instance_.isNull()) instance_ = new Self(OfficeWidgetIfAny());
+    if (instance_.isNull()) instance_ = new Self(platform::OfficeWidgetIfAny());
     return instance_.data();
   }
 
@@ -64,7 +64,15 @@ class SingleWindow : public QWidget {
   void showEvent(QShowEvent* event) override {
     QWidget::showEvent(event);
     platform::guard([this] {
-      if (placing_ == WindowPlacing::EveryShow || !testAttribute(Qt::WA_Moved)) CentreOverOffice(this);
+      if (placing_ == WindowPlacing::EveryShow || !testAttribute(Qt::WA_Moved)) {
+        // Placed for the first time, the window stands in the middle of the
+        // office's height too.
+        if (!testAttribute(Qt::WA_Moved)) {
+          if (const QWidget* office = platform::OfficeWidgetIfAny(); office && office != this)
+            move(x(), office->y() + qMax(0, (office->height() - height()) / 2));
+        }
+        platform::CentreOverOffice(this);
+      }
       Opening();
     });
   }

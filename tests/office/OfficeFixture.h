@@ -2,7 +2,7 @@
 // What the office tests share: a company at its start values, recorders for
 // boxes and modal windows, a private resources folder (empty unless a test
 // puts pictures in it), a screen whose available area gives the office its
-// design size, and a fresh office window.
+// design size and whose windows have no frame, and a fresh office window.
 
 #include <gtest/gtest.h>
 
@@ -41,6 +41,7 @@ class OfficeTest : public ::testing::Test {
     Resources::SetFolder(resources.path());
     Resources::ResetCaches();
     platform::setAvailableScreenArea(kDesignArea);
+    platform::setWindowFrame(QMargins());
     Office1024Window::QuitApplication = [this] { ++quits; };
   }
 
@@ -54,6 +55,7 @@ class OfficeTest : public ::testing::Test {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Office1024Window::QuitApplication = nullptr;
     platform::setAvailableScreenArea(std::nullopt);
+    platform::setWindowFrame(std::nullopt);
     Resources::SetFolder(QString());
     Resources::ResetCaches();
   }

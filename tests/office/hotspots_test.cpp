@@ -11,6 +11,7 @@
 #include "model/StaffDialogClass.h"
 #include "office/HotSpotClass.h"
 #include "OfficeFixture.h"
+#include "platform/widgets/WindowKit.h"
 #include "records/NewsWindow.h"
 
 using namespace office_tests;
@@ -123,16 +124,10 @@ TEST_F(HotSpotTest, EverySpotOpensItsWindowCentredOverTheOffice) {
     lefts.clear();
     Click(Spot(c.spot));
     EXPECT_EQ(runner.titles, QStringList{QString::fromUtf8(c.title)}) << c.spot;
-    EXPECT_EQ(lefts, QList<int>{static_cast<int>(Office1024Window::CentredLeft(100, 1024, c.width))}) << c.spot;
+    EXPECT_EQ(lefts, QList<int>{static_cast<int>(platform::CentredLeft(100, 1024, c.width))}) << c.spot;
     closeStrayWindows(office);
   }
   EXPECT_TRUE(prompts.shown.empty()) << prompts.messages().join(QStringLiteral(" | ")).toStdString();
-}
-
-TEST_F(HotSpotTest, CentringTruncatesTowardZero) {
-  struct Case { qint64 left, width, target, expected; };
-  const Case cases[] = {{100, 1024, 442, 391}, {100, 1023, 442, 390}, {0, 1024, 1123, -49}, {-300, 1024, 442, -9}};
-  for (const Case& c : cases) EXPECT_EQ(Office1024Window::CentredLeft(c.left, c.width, c.target), c.expected);
 }
 
 TEST_F(HotSpotTest, OverlapGoesToTheStaffCardsAndTheNewspaperReturnsAtOnce) {
@@ -148,7 +143,7 @@ TEST_F(HotSpotTest, OverlapGoesToTheStaffCardsAndTheNewspaperReturnsAtOnce) {
   EXPECT_TRUE(news->isVisible());
   EXPECT_EQ(news->windowTitle(), QString());
   EXPECT_EQ(news->size(), QSize(520, 442));
-  EXPECT_EQ(news->x(), Office1024Window::CentredLeft(o.Left(), o.Width(), 520));
+  EXPECT_EQ(news->x(), platform::CentredLeft(o.Left(), o.Width(), 520));
 }
 
 TEST_F(HotSpotTest, ANewspaperLeftBehindTheOfficeComesToTheFrontAgain) {

@@ -15,6 +15,7 @@
 #include "model/Globals.h"
 #include "model/Preferences.h"
 #include "model/Resources.h"
+#include "platform/widgets/WindowKit.h"
 #include "office/HotSpotClass.h"
 #include "office/MaskedField.h"
 #include "office/Office1024Window.h"
@@ -59,7 +60,7 @@ class ProductionOrderTest : public ::testing::Test {
       ASSERT_NE(scene, nullptr);
       Seen seen;
       seen.left = scene->x();
-      seen.centred = Office1024Window::CentredLeft(office->Left(), office->Width(), scene->width());
+      seen.centred = platform::CentredLeft(office->Left(), office->Width(), scene->width());
       seen.ticks = RunSceneToEnd(*scene);
       seen.passed = scene->UnitsPassedStaticText()->text();
       seen.failed = scene->UnitsFailedStaticText()->text();

@@ -13,22 +13,30 @@
 #include "office/RoundRectangle.h"
 #include "OfficeFixture.h"
 #include "platform/widgets/Resizer.h"
+#include "support/FakeScreen.h"
 
 using namespace office_tests;
 
 namespace {
 
 TEST(OfficeSizingRules, OpeningGeometryFollowsTheAvailableArea) {
-  struct Case { QRect available; QRect expected; const char* why; };
+  // chrome: what the frame and the menu bar take around the office surface.
+  const QMargins none, framed(1, 40, 1, 5);
+  struct Case { QRect available; QMargins chrome; QRect expected; const char* why; };
   const Case cases[] = {
-      {QRect(0, 25, 1920, 1055), QRect(384, 50, 1152, 864), "top is twice the available top (133 would be the centre)"},
-      {QRect(0, 0, 1366, 728), QRect(273, 0, 819, 614), "819.6 and 614.25 are truncated"},
-      {QRect(0, 0, 1707, 1280), QRect(341, 0, 1024, 768), "the design size"},
-      {QRect(0, 0, 1707, 600), QRect(341, -84, 1024, 768), "taller than the area: the centring term is negative and wins"},
-      {QRect(1920, 30, 1280, 994), QRect(2176, 60, 768, 576), "a second screen to the right"},
+      {QRect(0, 25, 1920, 1055), none, QRect(384, 50, 1152, 864), "60 %; top is twice the available top (133 would be the centre)"},
+      {QRect(0, 0, 1707, 1280), none, QRect(341, 0, 1024, 768), "the design size"},
+      {QRect(0, 0, 1366, 728), none, QRect(197, 0, 971, 728), "60 % would be 819: the design width, cut to the area's height"},
+      {QRect(0, 0, 1707, 600), none, QRect(453, 0, 801, 600), "the widest 4:3 office no taller than the area"},
+      {QRect(1920, 30, 1280, 994), none, QRect(2048, 60, 1024, 768), "a second screen to the right"},
+      {QRect(0, 0, 1920, 1080), framed, QRect(384, 40, 1152, 864), "the frame leaves 60 % as it is"},
+      {QRect(0, 0, 1366, 768), framed, QRect(200, 40, 965, 723), "the whole frame fits under the screen's top"},
+      {QRect(0, 0, 1024, 768), framed, QRect(29, 40, 965, 723), "the design width would not fit"},
+      {QRect(0, 0, 800, 600), framed, QRect(29, 40, 741, 555), "the smallest screen"},
+      {QRect(0, 30, 1280, 770), framed, QRect(156, 70, 967, 725), "the Part's top (45) would push the frame's bottom off the area"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(Office1024Window::OpeningGeometry(c.available), c.expected) << c.why;
+    EXPECT_EQ(Office1024Window::OpeningGeometry(c.available, c.chrome), c.expected) << c.why;
 }
 
 TEST(OfficeSizingRules, ProportionRuleComesToRestAtFourByThree) {
@@ -86,7 +94,7 @@ TEST_F(OfficeSizingTest, OpensAtItsShareOfTheScreenWithControlsInProportion) {
   struct Case { QRect available; QRect window; QRect productionSpot; };
   const Case cases[] = {
       {QRect(0, 25, 1920, 1055), QRect(384, 50, 1152, 864), QRect(495, 110, 330, 268)},
-      {QRect(0, 0, 1366, 728), QRect(273, 0, 819, 614), QRect(349, 78, 233, 189)},
+      {QRect(0, 0, 1366, 728), QRect(197, 0, 971, 728), QRect(415, 93, 277, 225)},
       {kDesignArea, QRect(341, 0, 1024, 768), QRect(442, 99, 295, 240)},
   };
   for (const Case& c : cases) {
@@ -99,6 +107,68 @@ TEST_F(OfficeSizingTest, OpensAtItsShareOfTheScreenWithControlsInProportion) {
     Globals::AlreadyDoneSaveCheck = true;
     delete office.data();
   }
+}
+
+// The office on common school screens, under a window manager whose frame
+// has a title bar of 20 pixels and borders of 1 and 5, with the menu bar.
+TEST_F(OfficeSizingTest, OnCommonScreensTheWholeFrameIsOnTheScreenWithTheTitleBarVisible) {
+  const QMargins frame(1, 20, 1, 5);
+  struct Case { QSize screen; int leastWidth; QSize exactly; };
+  const Case cases[] = {
+      {QSize(1024, 768), 900, QSize()},
+      {QSize(1280, 800), 940, QSize()},
+      {QSize(1366, 768), 960, QSize()},
+      {QSize(1920, 1080), 1152, QSize(1152, 864)},
+  };
+  for (const Case& c : cases) {
+    const QRect area(QPoint(0, 0), c.screen);
+    testing_support::FakeScreen screen(area, frame);
+    Office1024Window& o = MakeOffice();
+    auto* bar = new QMenuBar();
+    bar->addMenu(QStringLiteral("File"));
+    o.setMenuBar(bar);
+    o.show();
+    const int menu = o.height() - o.ContentHeight();
+    ASSERT_GT(menu, 0);
+    const QRect whole(o.pos(), o.size().grownBy(frame));
+    const QSize surface = o.Surface()->size();
+    SCOPED_TRACE(testing::Message() << c.screen.width() << "x" << c.screen.height() << ": office " << surface.width()
+                                    << "x" << surface.height());
+    EXPECT_TRUE(area.contains(whole));
+    EXPECT_GE(whole.top(), area.top()) << "the title bar is on the screen";
+    EXPECT_EQ(surface.height(), surface.width() * 3 / 4);
+    EXPECT_GE(surface.width(), c.leastWidth);
+    if (c.exactly.isValid()) {
+      EXPECT_EQ(surface, c.exactly);
+    } else {
+      // As wide as it can be: one pixel more and the frame would not fit.
+      EXPECT_GT((surface.width() + 1) * 3 / 4 + menu + frame.top() + frame.bottom(), area.height());
+    }
+    // Placed by its frame, centred across the screen.
+    EXPECT_LE(std::abs((area.width() - whole.width()) - 2 * whole.left()), 1);
+    Globals::AlreadyDoneSaveCheck = true;
+    delete office.data();
+  }
+}
+
+TEST_F(OfficeSizingTest, AFrameTheDesktopTellsOnlyOnceTheOfficeShowsIsAllowedForThen) {
+  // The desktop's frame is unknown until the office shows; then the opening
+  // rule runs again with it, once.
+  platform::setAvailableScreenArea(QRect(0, 0, 1366, 768));
+  platform::setWindowFrame(std::nullopt);
+  Office1024Window& o = MakeOffice();
+  EXPECT_EQ(o.geometry(), QRect(171, 0, 1024, 768));
+  o.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&o));
+  QCoreApplication::processEvents();
+  const std::optional<QMargins> frame = platform::knownWindowFrame(o.windowHandle());
+  if (!frame) GTEST_SKIP() << "this desktop draws no frames";
+  EXPECT_TRUE(QRect(0, 0, 1366, 768).contains(o.frameGeometry())) << o.frameGeometry().width() << "x" << o.frameGeometry().height();
+  EXPECT_EQ(o.size().height(), o.size().width() * 3 / 4);
+  // Later moves and sizes are the player's own.
+  o.move(5, 5);
+  o.resize(800, 600);
+  EXPECT_EQ(o.size(), QSize(800, 600));
 }
 
 TEST_F(OfficeSizingTest, AtTheDesignSizeEveryControlStandsAtItsDesignRectangle) {
@@ -139,9 +209,9 @@ TEST_F(OfficeSizingTest, SizesSetByCodeIgnoreTheDesignMinimum) {
   platform::setAvailableScreenArea(QRect(0, 0, 1024, 740));
   Office1024Window& o = MakeOffice();
   o.show();
-  EXPECT_EQ(o.size(), QSize(614, 460));
-  EXPECT_LE(o.minimumWidth(), 614);
-  EXPECT_LE(o.minimumHeight(), 460);
+  EXPECT_EQ(o.size(), QSize(987, 740));
+  EXPECT_LE(o.minimumWidth(), 987);
+  EXPECT_LE(o.minimumHeight(), 740);
 }
 
 TEST_F(OfficeSizingTest, AMenuBarGivenLaterTakesNoRoomFromTheOffice) {

@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QLabel>
+#include <QPainter>
 
 #include "office/Canvas.h"
 #include "office/MaskedField.h"
 #include "OfficeFixture.h"
+#include "shell/App.h"
 
 using namespace office_tests;
 
@@ -21,7 +24,10 @@ class OfficeStatusTest : public OfficeTest {
             office->StaffLevelStaticText()->text(),    office->CompanyWorthStaticText()->text(),
             office->CompanyPositionStaticText()->text(), office->MoraleStaticText()->text()};
   }
-  static double PixelSize(const QWidget* w) { return w->font().pointSizeF() * w->logicalDpiY() / 72.0; }
+  static double PixelSize(const QWidget* w) {
+    const QFont& f = w->font();
+    return f.pixelSize() > 0 ? f.pixelSize() : f.pointSizeF() * w->logicalDpiY() / 72.0;
+  }
 };
 
 TEST_F(OfficeStatusTest, ANewGameShowsItsStartFigures) {
@@ -147,6 +153,75 @@ TEST_F(OfficeStatusTest, WithAnEmptyResourceFolderTheOfficeOpensAndUpdatesQuietl
   o.Refresh();
   EXPECT_EQ(o.StockStaticText()->text(), QStringLiteral("4"));
   EXPECT_TRUE(prompts.shown.empty()) << prompts.messages().join(QStringLiteral(" | ")).toStdString();
+}
+
+// The boxes that the office picture draws under the figures, in its design
+// space of 1024 x 768.
+const struct {
+  const char* control;
+  QRect box;
+} kBoxes[] = {
+    {"ProductionPotentialStaticText", {379, 41, 68, 28}}, {"ProductionOrderEditField", {534, 41, 78, 28}},
+    {"StockStaticText", {663, 41, 68, 28}},               {"UnitPriceStaticText", {782, 41, 67, 28}},
+    {"WeekStaticText", {328, 669, 68, 28}},               {"CompanyWorthStaticText", {443, 669, 113, 28}},
+    {"CompanyPositionStaticText", {609, 669, 68, 28}},    {"StaffLevelStaticText", {725, 669, 68, 28}},
+    {"MoraleStaticText", {840, 669, 112, 28}},            {"MouseOverStaticText", {334, 716, 616, 28}},
+};
+
+TEST_F(OfficeStatusTest, AtEverySizeEachValueStaysInsideItsBoxUnderItsCaption) {
+  // The picture: white boxes (inside their borders) on grey.
+  QImage picture(2048, 1536, QImage::Format_RGB32);
+  picture.fill(QColor(90, 90, 90));
+  {
+    QPainter g(&picture);
+    for (const auto& b : kBoxes) g.fillRect(QRect(b.box.topLeft() * 2, b.box.size() * 2).adjusted(2, 2, -2, -2), Qt::white);
+  }
+  ASSERT_TRUE(picture.save(resources.filePath(QStringLiteral("Office2048.png"))));
+  Resources::ResetCaches();
+  // The program's own font, and the widest figures a game shows. (A price of
+  // five digits, which the sales meeting takes but no sensible game sets,
+  // is a pixel wider than its label and loses that pixel at the edges.)
+  const QFont before = QApplication::font();
+  QApplication::setFont(App::SystemFont());
+  GameState::CurrentWeek = 51;
+  GameState::CurrentStock = 99999;
+  GameState::CurrentUnitPrice = 9999;
+  GameState::CurrentProductionPotential = 99999;
+  GameState::ApprenticeStaffLevel = 333;
+  GameState::CurrentCapital = -1234567;
+  GameState::CurrentCompanyPosition = 7;
+  GameState::CurrentMoraleDescription = QStringLiteral("Very High");
+  platform::setAvailableScreenArea(QRect(0, 0, 3000, 2000));
+  Office1024Window& o = MakeOffice();
+  o.MouseOverStaticText()->setText(QStringLiteral("Read the newspaper to get information on the Computer Market"));
+  o.show();
+  // From the smallest office (on an 800 x 600 screen) up, through sizes whose
+  // scale the controls' whole percentages cut by almost 1 %.
+  for (const int width : {741, 800, 819, 883, 965, 1023, 1024, 1075, 1152, 1371, 1600}) {
+    o.resize(width, width * 3 / 4);
+    ASSERT_EQ(o.Surface()->width(), width);
+    o.Refresh();
+    QImage shot(o.Surface()->size(), QImage::Format_RGB32);
+    o.Surface()->render(&shot, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    for (const auto& b : kBoxes) {
+      const auto* control = o.Surface()->findChild<QWidget*>(QLatin1String(b.control));
+      ASSERT_NE(control, nullptr);
+      const QRect r = control->geometry();
+      SCOPED_TRACE(testing::Message() << "office " << width << " wide, " << b.control);
+      // The control lies on the inside of its box in the picture.
+      for (const QPoint corner : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()})
+        EXPECT_GT(qGray(shot.pixel(corner)), 200) << corner.x() << "," << corner.y();
+      // Its text, at the status display's font size, fits it: the line's
+      // height, and the ink of the widest figure.
+      const QFontMetricsF metrics(control->font());
+      EXPECT_NEAR(PixelSize(control), control->height() * 0.8, 1e-6);
+      EXPECT_LE(metrics.height(), control->height());
+      if (const auto* label = qobject_cast<const QLabel*>(control)) {
+        EXPECT_LE(metrics.tightBoundingRect(label->text()).width(), label->width()) << label->text().toStdString();
+      }
+    }
+  }
+  QApplication::setFont(before);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "model/Resources.h"
 #include "scenes/RandomEventWindow.h"
 #include "scenes/SceneServices.h"
+#include "support/FakeScreen.h"
 #include "support/FakeSpeech.h"
 #include "support/Fakes.h"
 #include "support/widgets/FakeModalRunner.h"
@@ -275,6 +276,7 @@ TEST_F(RandomEventTest, TheIconFollowsTheSpeechSettingOfItsCreation) {
 }
 
 TEST_F(RandomEventTest, LayoutAndPlacementOverTheOffice) {
+  testing_support::FakeScreen screen;
   office.left = 100;
   office.width = 1024;
   RandomEventWindow* w = RandomEventWindow::instance();

@@ -14,6 +14,7 @@
 
 #include "scenes/SalesCentreWindow.h"
 #include "scenes/SalesMeetingWindow.h"
+#include "support/FakeScreen.h"
 #include "support/widgets/SalesSupport.h"
 
 namespace {
@@ -231,6 +232,7 @@ TEST_F(SalesMeetingTest, ReturnInThePriceFieldPressesContinue) {
 }
 
 TEST_F(SalesMeetingTest, SalesSceneStandsCentredOverTheOfficeAndClosesTheWeek) {
+  testing_support::FakeScreen screen;
   world.office.left = 100;
   world.office.width = 1024;
   press(QStringLiteral("1600"));

@@ -21,6 +21,7 @@
 #include "shell/MakerAddresses.h"
 #include "shell/MenuCommands.h"
 #include "shell/ShellFixture.h"
+#include "support/FakeScreen.h"
 
 using shell_tests::ShellTest;
 
@@ -127,6 +128,7 @@ TEST_F(CommandTest, BusinessLogMarkIsOnExactlyWhileTheLogIsOpen) {
 }
 
 TEST_F(CommandTest, BusinessLogStandsCentredOverTheOffice) {
+  testing_support::FakeScreen screen;
   office.left = 100;
   office.width = 1024;
   int left = 0;

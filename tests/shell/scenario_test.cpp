@@ -7,6 +7,7 @@
 
 #include "shell/ScenarioWnd.h"
 #include "shell/ShellFixture.h"
+#include "support/FakeScreen.h"
 
 using shell_tests::ShellTest;
 
@@ -55,10 +56,11 @@ TEST_F(ShellTest, ScenarioTextsAndLayout) {
 }
 
 TEST_F(ShellTest, ScenarioStandsCentredOverTheOfficeAndContinueEndsIt) {
+  testing_support::FakeScreen screen;
   const struct {
     qint64 officeLeft, officeWidth;
     int left;
-  } rows[] = {{0, 1024, 212}, {10, 500, -39}, {300, 1280, 640}};
+  } rows[] = {{0, 1024, 212}, {10, 500, 0} /* -39 would put its left edge off the screen */, {300, 1280, 640}};
   for (const auto& r : rows) {
     office.left = r.officeLeft;
     office.width = r.officeWidth;

@@ -11,6 +11,7 @@
 #include "settings/AboutWindow.h"
 #include "settings/PreferenceWindow.h"
 #include "shell/ShellFixture.h"
+#include "support/FakeScreen.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ TEST_F(SingleWindowTest, DialogsCloseOnReturnEnterAndEscapeAndComeBackAsNewWindo
 }
 
 TEST_F(SingleWindowTest, ModalDialogsStandCentredAgainWhileTheOthersKeepTheirMovedPlace) {
+  testing_support::FakeScreen screen;
   office.left = 100;
   office.width = 1024;
   for (const auto& kind : kWindows) {

@@ -2,9 +2,7 @@
 
 #include <QDialog>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 
 namespace platform {
 
@@ -53,13 +51,6 @@ void makeFixedModal(QDialog* dialog, const QString& title, int width, int height
   dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   dialog->setModal(true);
   dialog->setFixedSize(width, height);
-}
-
-void centreOnScreen(QWidget* window) {
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->availableGeometry();
-    window->move(area.center().x() - window->width() / 2, area.center().y() - window->height() / 2);
-  }
 }
 
 }  // namespace platform

@@ -51,8 +51,4 @@ QLabel* textBlock(QWidget* parent, const QString& text);
 // frame, deleted once it has closed.
 void makeFixedModal(QDialog* dialog, const QString& title, int width, int height);
 
-// Moves window to the middle of the main screen's free area (the desktop's
-// panels left out); without a screen it stays where it is.
-void centreOnScreen(QWidget* window);
-
 }  // namespace platform

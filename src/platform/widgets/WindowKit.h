@@ -1,0 +1,106 @@
+#pragma once
+// The kit for windows that exist once: one accessor and one way of standing
+// over the office. Every one-of-a-kind window of the program uses it; a new
+// window needs nothing else:
+//
+//   class NewsWindow : public platform::OneWindow<NewsWindow> {   // a QDialog
+//     Q_OBJECT
+//    public:
+//     explicit NewsWindow(QWidget* parent = nullptr);
+//   };
+//
+//   NewsWindow* paper = NewsWindow::instance();  // made now, or the open one
+//   platform::CentreOverOffice(paper);           // before it is shown
+//   platform::runModal(paper);
+//
+// - OneWindow<Self, Base> is the accessor. Base is the Qt class the window
+//   is (QDialog unless given: QWidget, QMainWindow...). instance() makes the
+//   window on first use and again once it has closed, however it closed: its
+//   close box, close(), or a dialog's done(), accept() and reject(). A window
+//   that is closed but not yet deleted is no longer the instance. Arguments
+//   of instance() go to the constructor when a window is made, and are
+//   ignored otherwise. The constructor must be reachable from OneWindow
+//   (public, or OneWindow made a friend).
+// - CentreOverOffice is the placement that most windows opened from the
+//   office and the menus take: left edge from the office, top edge from the
+//   window's own placement, and then the one clamp that keeps the whole frame
+//   (title bar included) inside the screen's available area.
+// - The plain bases built on it: PlainDialog.h (a titled text page with a
+//   Continue button) and SingleWindow.h (a window of the menus that closes on
+//   Return and Escape and stands over the office each time it shows).
+
+#include <type_traits>
+#include <utility>
+
+#include <QCloseEvent>
+#include <QDialog>
+#include <QPointer>
+#include <QWidget>
+
+namespace platform {
+
+template <class Self, class Base = QDialog>
+class OneWindow : public Base {
+ public:
+  // The one window, made on first use and again once it has closed.
+  template <class... Args>
+  static Self* instance(Args&&... args) {
+    if (live_.isNull() || live_->closed_) live_ = new Self(std::forward<Args>(args)...);
+    return live_.data();
+  }
+
+  // The window while it is open (made and not closed), else nullptr.
+  static Self* existing() { return live_.isNull() || live_->closed_ ? nullptr : live_.data(); }
+
+  // True once the window has closed; it is then no longer the instance.
+  bool IsClosed() const { return closed_; }
+
+ protected:
+  template <class... Args>
+  explicit OneWindow(Args&&... args) : Base(std::forward<Args>(args)...) {
+    if constexpr (std::is_base_of_v<QDialog, Base>)
+      QObject::connect(this, &QDialog::finished, this, [this] { closed_ = true; });
+  }
+
+  // A close that the window accepted ends it as the instance; the window's
+  // own closeEvent has decided by then.
+  bool event(QEvent* e) override {
+    const bool handled = Base::event(e);
+    if (e->type() == QEvent::Close && e->isAccepted()) closed_ = true;
+    return handled;
+  }
+
+  // For a window that is over before it closes (a week that has ended): the
+  // accessor makes a new one from now on.
+  void MarkClosed() { closed_ = true; }
+
+ private:
+  bool closed_ = false;
+  static inline QPointer<Self> live_;
+};
+
+// The left edge that centres a window of the given width over an office at
+// officeLeft with officeWidth: trunc((officeWidth - width) / 2 + officeLeft),
+// the widths subtracted as whole numbers and the rest in double precision.
+qint64 CentredLeft(qint64 officeLeft, qint64 officeWidth, qint64 width);
+
+// Moves window so that it stands horizontally centred over the office
+// window, its top where the window's own placement put it; then keeps it on
+// the screen (KeepOnScreen). Throws NilObject when there is no office.
+void CentreOverOffice(QWidget* window);
+
+// The one clamp: moves window, as little as it takes, so that its whole
+// frame lies inside the screen's available area; a window too large for the
+// area keeps its title bar at the area's top and left edge.
+void KeepOnScreen(QWidget* window);
+
+// Moves window into the middle of the screen's available area, its frame
+// included.
+void CentreOnScreen(QWidget* window);
+
+// The office as a widget (made by its accessor when it does not exist yet),
+// or nullptr when no office can be had or the installed one is no widget
+// (tests). Never throws.
+QWidget* OfficeWidgetIfAny();
+
+}  // namespace platform
