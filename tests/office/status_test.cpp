@@ -90,6 +90,8 @@ TEST_F(OfficeStatusTest, EveryPaintWritesEveryLabelEvenForAPartOfTheWindow) {
 TEST_F(OfficeStatusTest, APaintAsksForNoFurtherPaint) {
   Office1024Window& o = MakeOffice();
   o.show();
+  // The paints of showing it are over first, however slow the machine.
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&o));
   QCoreApplication::processEvents();
   struct Counter : QObject {
     int paints = 0;
