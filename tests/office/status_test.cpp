@@ -89,10 +89,6 @@ TEST_F(OfficeStatusTest, EveryPaintWritesEveryLabelEvenForAPartOfTheWindow) {
 
 TEST_F(OfficeStatusTest, APaintAsksForNoFurtherPaint) {
   Office1024Window& o = MakeOffice();
-  o.show();
-  // The paints of showing it are over first, however slow the machine.
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&o));
-  QCoreApplication::processEvents();
   struct Counter : QObject {
     int paints = 0;
     bool eventFilter(QObject*, QEvent* e) override {
@@ -101,11 +97,25 @@ TEST_F(OfficeStatusTest, APaintAsksForNoFurtherPaint) {
     }
   } counter;
   o.Surface()->installEventFilter(&counter);
+  // Lets the office paint what it has asked for, until it asks for no more
+  // (the desktop may be slow to deliver it).
+  const auto paintsUntilQuiet = [&] {
+    const int before = counter.paints;
+    for (int quiet = 0, rounds = 0; quiet < 5 && rounds < 200; ++rounds) {
+      const int now = counter.paints;
+      QTest::qWait(10);
+      quiet = counter.paints == now ? quiet + 1 : 0;
+    }
+    return counter.paints - before;
+  };
+  o.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&o));
+  o.ProductionOrderEditField()->clearFocus();  // its blinking cursor aside
+  paintsUntilQuiet();
+  counter.paints = 0;
   o.Surface()->repaint();
-  const int once = counter.paints;
-  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-  EXPECT_EQ(once, 1);
-  EXPECT_EQ(counter.paints, once) << "the labels' texts and sizes were set again";
+  EXPECT_EQ(counter.paints, 1);
+  EXPECT_EQ(paintsUntilQuiet(), 0) << "the labels' texts and sizes were set again";
 }
 
 TEST_F(OfficeStatusTest, FontSizesFollowTheLabelsHeightsUnrounded) {
