@@ -20,7 +20,7 @@
 #include "platform/Printing.h"
 #include "platform/widgets/FormKit.h"
 #include "platform/widgets/TabPage.h"
-#include "shell/WindowPlacement.h"
+#include "platform/widgets/WindowKit.h"
 #include "staffdb/StaffDetailsPage.h"
 
 namespace {
@@ -149,7 +149,7 @@ void paintPortrait(QPainter& g, const QImage& picture) {
 }  // namespace
 
 StaffDBWnd* StaffDBWnd::instance() {
-  if (instance_.isNull() || instance_->closed_) instance_ = new StaffDBWnd(OfficeWidgetIfAny());
+  if (instance_.isNull() || instance_->closed_) instance_ = new StaffDBWnd(platform::OfficeWidgetIfAny());
   return instance_.data();
 }
 
@@ -160,7 +160,7 @@ StaffDBWnd::StaffDBWnd(QWidget* parent) : QDialog(parent) {
 
 void StaffDBWnd::Layout() {
   platform::makeFixedModal(this, QStringLiteral("Staff Details"), kWidth, kHeight);
-  platform::centreOnScreen(this);
+  platform::CentreOnScreen(this);
 }
 
 void StaffDBWnd::CreateControls() {
