@@ -1,0 +1,57 @@
+#include "model/rules/Settings.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+
+#include "model/Globals.h"
+#include "platform/Numbers.h"
+
+namespace Rules {
+
+namespace {
+
+constexpr std::array<qint64, 4> kAnimationSpeeds = {1, 5, 60, 200};
+constexpr qint64 kPriceOfNoPosition = 2000;
+
+}  // namespace
+
+std::optional<qint64> AnimationSpeedOfRow(qint64 row) {
+  if (row < 0 || row >= qint64(kAnimationSpeeds.size())) return std::nullopt;
+  return kAnimationSpeeds.at(std::size_t(row));
+}
+
+std::optional<qint64> AnimationRowOfSpeed(qint64 speed) {
+  const auto at = std::find(kAnimationSpeeds.begin(), kAnimationSpeeds.end(), speed);
+  if (at == kAnimationSpeeds.end()) return std::nullopt;
+  return qint64(at - kAnimationSpeeds.begin());
+}
+
+qint64 PricePointOfPosition(qint64 position) { return platform::subClamped(kPriceOfNoPosition, position); }
+
+qint64 PositionOfPricePoint(qint64 pricePoint) {
+  return std::clamp(platform::subClamped(kPriceOfNoPosition, pricePoint), kEasiestPosition, kHardestPosition);
+}
+
+void StoreCurrencySymbol(const QString& typed) {
+  if (Globals::ccurrency != 3) return;
+  if (typed.isEmpty()) {
+    Globals::ccurrency = 0;
+    Globals::currencysymbol = QStringLiteral("$");
+  } else {
+    Globals::currencysymbol = typed;
+  }
+}
+
+float TaxRateOfText(const QString& text) { return static_cast<float>(platform::readNumber(text)); }
+
+QString TaxRateText(float rate) {
+  if (!std::isfinite(rate)) return QStringLiteral("0");
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, rate);
+  if (result.ec != std::errc()) return QStringLiteral("0");
+  return QString::fromLatin1(buffer, int(result.ptr - buffer));
+}
+
+}  // namespace Rules

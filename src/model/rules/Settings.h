@@ -1,0 +1,40 @@
+#pragma once
+// Rules of the player's settings: what each choice of the settings window
+// stores, and how a stored setting is shown again there.
+
+#include <optional>
+
+#include <QString>
+#include <QtGlobal>
+
+namespace Rules {
+
+// The animation speeds offered, by row: "Turbo", "Fast", "Medium", "Slow"
+// (the sales scene's timer period in milliseconds).
+// The speed of a row; nullopt for a row that is not one of the four.
+std::optional<qint64> AnimationSpeedOfRow(qint64 row);
+// The row of a speed; nullopt for any other speed (the defaults' 2 among them).
+std::optional<qint64> AnimationRowOfSpeed(qint64 speed);
+
+// The difficulty slider runs from "Easy" to "Hard"; a position stores the
+// start price 2000 less the position, so from 1250 down to 800.
+inline constexpr qint64 kEasiestPosition = 750;
+inline constexpr qint64 kHardestPosition = 1200;
+qint64 PricePointOfPosition(qint64 position);
+// Where the slider stands for a start price: 2000 less the price, at the
+// nearer end for a price outside 800 to 1250.
+qint64 PositionOfPricePoint(qint64 pricePoint);
+
+// The player's own currency symbol as typed, stored while the currency is
+// "Other" (code 3): an empty one turns the currency into dollars ("$");
+// any other text, blanks included, becomes the symbol as it is. Under the
+// other codes the stored symbol stays.
+void StoreCurrencySymbol(const QString& typed);
+
+// The sales-tax rate of a typed text: the number it starts with, else 0.
+float TaxRateOfText(const QString& text);
+// The rate as the settings show it: the shortest text that reads back as the
+// same rate, with no trailing zeros ("10", "17.5", "12.3").
+QString TaxRateText(float rate);
+
+}  // namespace Rules

@@ -1,0 +1,89 @@
+// Rules of the player's settings: the speed rows, the difficulty slider, the
+// player's own currency symbol and the sales-tax rate.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "model/Globals.h"
+#include "model/rules/Settings.h"
+
+namespace {
+
+constexpr qint64 kMax = std::numeric_limits<qint64>::max();
+constexpr qint64 kMin = std::numeric_limits<qint64>::min();
+
+}  // namespace
+
+TEST(SettingsRules, AnimationSpeedsAndTheirRows) {
+  struct Case { qint64 row; std::optional<qint64> speed; };
+  const Case rows[] = {{0, 1}, {1, 5}, {2, 60}, {3, 200}, {-1, std::nullopt}, {4, std::nullopt}, {kMin, std::nullopt}};
+  for (const Case& c : rows) EXPECT_EQ(Rules::AnimationSpeedOfRow(c.row), c.speed) << "row " << c.row;
+
+  // The defaults' speed of 2 has no row, nor has any speed read from a
+  // hand-made file that is not one of the four.
+  const Case speeds[] = {{0, 1}, {1, 5}, {2, 60}, {3, 200}};
+  for (const Case& c : speeds) EXPECT_EQ(Rules::AnimationRowOfSpeed(*c.speed), c.row) << "speed " << *c.speed;
+  for (const qint64 speed : {qint64(2), qint64(0), qint64(59), qint64(1000), kMax})
+    EXPECT_EQ(Rules::AnimationRowOfSpeed(speed), std::nullopt) << "speed " << speed;
+}
+
+TEST(SettingsRules, DifficultyStoresTwoThousandLessThePosition) {
+  struct Case { qint64 position, price; };
+  const Case cases[] = {{750, 1250}, {1000, 1000}, {1200, 800}, {751, 1249}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(Rules::PricePointOfPosition(c.position), c.price) << c.position;
+    EXPECT_EQ(Rules::PositionOfPricePoint(c.price), c.position) << c.price;
+  }
+}
+
+// A price outside what the slider can store (only a hand-edited file holds
+// one) puts the slider at the nearer end.
+TEST(SettingsRules, APriceTheSliderCannotStoreStandsAtTheNearerEnd) {
+  struct Case { qint64 price, position; };
+  const Case cases[] = {{1251, 750}, {99999, 750}, {kMax, 750}, {799, 1200}, {750, 1200}, {kMin, 1200}, {-5, 1200}};
+  for (const Case& c : cases) EXPECT_EQ(Rules::PositionOfPricePoint(c.price), c.position) << c.price;
+}
+
+TEST(SettingsRules, OwnCurrencySymbolIsStoredOnlyUnderOther) {
+  struct Case {
+    qint64 code; const char* stored; const char* typed;
+    qint64 codeAfter; const char* storedAfter;
+  };
+  const Case cases[] = {
+      {3, "R", "", 0, "$"},        // nothing typed: dollars
+      {3, "R", "kr", 3, "kr"},
+      {3, "R", " R ", 3, " R "},   // not trimmed
+      {3, "", " ", 3, " "},        // a blank is a symbol
+      {0, "R", "", 0, "R"},        // the other codes keep the stored symbol
+      {1, "R", "kr", 1, "R"},
+      {2, "", "kr", 2, ""},
+  };
+  for (const Case& c : cases) {
+    Globals::ccurrency = c.code;
+    Globals::currencysymbol = QString::fromUtf8(c.stored);
+    Rules::StoreCurrencySymbol(QString::fromUtf8(c.typed));
+    EXPECT_EQ(Globals::ccurrency, c.codeAfter) << c.code << " '" << c.typed << "'";
+    EXPECT_EQ(Globals::currencysymbol, QString::fromUtf8(c.storedAfter)) << c.code << " '" << c.typed << "'";
+  }
+}
+
+TEST(SettingsRules, TaxRateReadsTheLeadingNumberAndShowsInShortestForm) {
+  struct Case { const char* typed; float rate; const char* shown; };
+  const Case cases[] = {
+      {"10", 10.0f, "10"},     {"17.5", 17.5f, "17.5"}, {"12.3", 12.3f, "12.3"}, {"abc", 0.0f, "0"},
+      {"", 0.0f, "0"},         {"7%", 7.0f, "7"},       {"-100", -100.0f, "-100"}, {"1e3", 1000.0f, "1000"},
+      {" 8.", 8.0f, "8"},      {".5", 0.5f, "0.5"},     {"0.01", 0.01f, "0.01"},   {"nan", 0.0f, "0"},
+  };
+  for (const Case& c : cases) {
+    const float rate = Rules::TaxRateOfText(QString::fromUtf8(c.typed));
+    EXPECT_EQ(rate, c.rate) << c.typed;
+    EXPECT_EQ(Rules::TaxRateText(rate), QString::fromUtf8(c.shown)) << c.typed;
+    // What is shown reads back as the same rate.
+    EXPECT_EQ(Rules::TaxRateOfText(Rules::TaxRateText(rate)), rate) << c.typed;
+  }
+  EXPECT_EQ(Rules::TaxRateText(std::numeric_limits<float>::infinity()), "0");
+  EXPECT_EQ(Rules::TaxRateText(std::nanf("")), "0");
+}
