@@ -55,6 +55,13 @@ class OneWindow : public Base {
   // True once the window has closed; it is then no longer the instance.
   bool IsClosed() const { return closed_; }
 
+  // A window is never copied or moved (the constructor below would
+  // otherwise be taken for a move of a window with Q_OBJECT).
+  OneWindow(const OneWindow&) = delete;
+  OneWindow(OneWindow&&) = delete;
+  OneWindow& operator=(const OneWindow&) = delete;
+  OneWindow& operator=(OneWindow&&) = delete;
+
  protected:
   template <class... Args>
   explicit OneWindow(Args&&... args) : Base(std::forward<Args>(args)...) {
