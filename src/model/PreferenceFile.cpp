@@ -2,7 +2,6 @@
 // described by the table of fields below.
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
@@ -18,6 +17,7 @@
 #include "model/FileLimits.h"
 #include "model/Globals.h"
 #include "model/Preferences.h"
+#include "model/rules/Settings.h"
 #include "platform/Guard.h"
 #include "platform/Numbers.h"
 #include "platform/Prompts.h"
@@ -42,14 +42,6 @@ QString oneLine(const QString& text) {
   t.replace(QLatin1Char('\r'), QLatin1Char(' '));
   t.replace(QLatin1Char('\n'), QLatin1Char(' '));
   return t;
-}
-
-// The shortest decimal text that reads back as the same single-precision number.
-QString rateText(float rate) {
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, rate);
-  if (result.ec != std::errc()) return QStringLiteral("0");
-  return QString::fromLatin1(buffer, result.ptr - buffer);
 }
 
 constexpr double kName = double(FileLimits::kNameLength);
@@ -134,7 +126,7 @@ QString writeField(const Field& f) {
                           },
                           [&](const bool* v) { return Globals::Boolean2String(*v); },
                           [&](const float* v) {
-                            return rateText(inRange(f, double(*v)) ? *v : std::get<float>(f.fallback));
+                            return Rules::TaxRateText(inRange(f, double(*v)) ? *v : std::get<float>(f.fallback));
                           }},
                     f.value);
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "model/Globals.h"
+#include "model/Preferences.h"
 #include "platform/Numbers.h"
 
 namespace Rules {
@@ -32,6 +33,12 @@ qint64 PricePointOfPosition(qint64 position) { return platform::subClamped(kPric
 
 qint64 PositionOfPricePoint(qint64 pricePoint) {
   return std::clamp(platform::subClamped(kPriceOfNoPosition, pricePoint), kEasiestPosition, kHardestPosition);
+}
+
+void RenameCompany(const QString& name) {
+  if (name == Preferences::CompanyName) return;
+  Preferences::CompanyName = name;
+  Globals::gsavegame = true;
 }
 
 void StoreCurrencySymbol(const QString& typed) {

@@ -25,6 +25,10 @@ qint64 PricePointOfPosition(qint64 position);
 // nearer end for a price outside 800 to 1250.
 qint64 PositionOfPricePoint(qint64 pricePoint);
 
+// The company's name as typed, an empty one included. The name is kept in
+// saved games, so a new name is a change to save.
+void RenameCompany(const QString& name);
+
 // The player's own currency symbol as typed, stored while the currency is
 // "Other" (code 3): an empty one turns the currency into dollars ("$");
 // any other text, blanks included, becomes the symbol as it is. Under the

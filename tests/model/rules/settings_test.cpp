@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "model/Globals.h"
+#include "model/Preferences.h"
 #include "model/rules/Settings.h"
 
 namespace {
@@ -86,4 +87,18 @@ TEST(SettingsRules, TaxRateReadsTheLeadingNumberAndShowsInShortestForm) {
   }
   EXPECT_EQ(Rules::TaxRateText(std::numeric_limits<float>::infinity()), "0");
   EXPECT_EQ(Rules::TaxRateText(std::nanf("")), "0");
+}
+
+// The name goes into saved games: a new one is a change to save, the same
+// one is none.
+TEST(SettingsRules, ANewCompanyNameIsAChangeToSave) {
+  struct Case { const char* before; const char* typed; bool unsaved; };
+  const Case cases[] = {{"Nimbus", "Nimbus", false}, {"Nimbus", "Orbit", true}, {"Nimbus", "", true}, {"", "", false}};
+  for (const Case& c : cases) {
+    Preferences::CompanyName = QString::fromUtf8(c.before);
+    Globals::gsavegame = false;
+    Rules::RenameCompany(QString::fromUtf8(c.typed));
+    EXPECT_EQ(Preferences::CompanyName, QString::fromUtf8(c.typed));
+    EXPECT_EQ(Globals::gsavegame, c.unsaved) << c.before << " to " << c.typed;
+  }
 }
