@@ -1,43 +1,240 @@
 #include "settings/AboutWindow.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <QLabel>
-#include <QPixmap>
+#include <QPainter>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QUrl>
 
 #include "model/Resources.h"
+#include "office/Canvas.h"
+#include "platform/Guard.h"
 #include "platform/widgets/FormKit.h"
+#include "platform/widgets/TabPage.h"
 #include "platform/widgets/UrlOpener.h"
 #include "shell/App.h"
 #include "shell/MakerAddresses.h"
 
-using platform::place;
+namespace {
+
+constexpr int kWidth = 307;
+constexpr int kHeight = 361;
+
+// The people the window names.
+constexpr char kAuthor[] = "The Marlet Team";
+struct Thanks {
+  const char* who;
+  const char* work;
+};
+constexpr Thanks kThanks[] = {
+    {"the Marlet art team", "graphic design"},
+    {"the Qt Project", "programming structures"},
+};
+
+enum class Kind { Tabs, Canvas, Label, MultiLabel, Button };
+enum class Face { System, Arial };
+
+struct ControlRow {
+  const char* name;
+  Kind kind;
+  int tab;  // 1 "About", 2 "Credits", 3 "Acknowledgements"; 0 the tab panel itself
+  platform::Place place;  // in the window's coordinates, also inside another control
+  const char* inside;     // the control it lies in and belongs to, if any
+  Face face;
+  int pixels;
+  bool bold;
+  Qt::Alignment across;
+};
+
+// The controls in creation order, which is also their stacking order.
+constexpr ControlRow kControls[] = {
+    {"TabPanel1", Kind::Tabs, 0, {5, 4, 297, 353}, nullptr, Face::Arial, 12, false, Qt::AlignLeft},
+    {"Canvas1", Kind::Canvas, 1, {25, 43, 90, 84}, nullptr, Face::System, 0, false, Qt::AlignLeft},
+    {"StaticText1", Kind::MultiLabel, 1, {100, 51, 169, 61}, nullptr, Face::Arial, 24, true, Qt::AlignHCenter},
+    {"StaticText2", Kind::Label, 1, {118, 85, 146, 20}, "StaticText1", Face::Arial, 12, false, Qt::AlignHCenter},
+    {"EmailButton", Kind::Button, 1, {70, 317, 180, 20}, nullptr, Face::System, 12, false, Qt::AlignHCenter},
+    {"VornButton", Kind::Button, 1, {70, 283, 180, 20}, nullptr, Face::System, 12, false, Qt::AlignHCenter},
+    {"StaticText10", Kind::MultiLabel, 2, {28, 232, 254, 83}, nullptr, Face::Arial, 12, false, Qt::AlignHCenter},
+    {"VersionInfo", Kind::Label, 1, {107, 87, 180, 20}, nullptr, Face::System, 10, false, Qt::AlignRight},
+    {"Canvas3", Kind::Canvas, 2, {46, 44, 236, 176}, nullptr, Face::System, 0, false, Qt::AlignLeft},
+    {"Canvas4", Kind::Canvas, 3, {78, 100, 151, 58}, nullptr, Face::System, 0, false, Qt::AlignLeft},
+    {"StaticText8", Kind::MultiLabel, 3, {39, 58, 197, 30}, nullptr, Face::Arial, 14, true, Qt::AlignLeft},
+    {"StaticText9", Kind::MultiLabel, 3, {48, 190, 200, 112}, nullptr, Face::Arial, 12, false, Qt::AlignLeft},
+};
+
+const ControlRow& row(const char* name) {
+  const auto* found = std::find_if(std::begin(kControls), std::end(kControls),
+                                   [&](const ControlRow& r) { return qstrcmp(r.name, name) == 0; });
+  if (found == std::end(kControls)) throw platform::NilObject(name);
+  return *found;
+}
+
+constexpr const char* kTabs[] = {"About", "Credits", "Acknowledgements"};
+
+// Makes the control of a row: the tab panel with its pages, a control on
+// its page, or one inside another control.
+QWidget* makeControl(const ControlRow& r, QWidget* window) {
+  QWidget* parent = window;
+  if (r.inside) {
+    parent = platform::control<QWidget>(window, r.inside);
+  } else if (r.tab > 0) {
+    auto* panel = platform::control<QTabWidget>(window, "TabPanel1");
+    parent = panel->widget(r.tab - 1);
+    if (!parent) throw platform::NilObject(r.name);
+  }
+  QWidget* control = nullptr;
+  switch (r.kind) {
+    case Kind::Tabs:
+      control = new QTabWidget(parent);
+      break;
+    case Kind::Canvas:
+      control = new Canvas(parent);
+      break;
+    case Kind::Label:
+    case Kind::MultiLabel: {
+      auto* label = new QLabel(parent);
+      const bool multi = r.kind == Kind::MultiLabel;
+      label->setTextFormat(Qt::PlainText);
+      label->setTextInteractionFlags(Qt::NoTextInteraction);
+      label->setWordWrap(multi);
+      label->setAlignment(r.across | (multi ? Qt::AlignTop : Qt::AlignVCenter));
+      platform::setColour(label, QPalette::WindowText, QColor(0x00, 0x00, 0x00));
+      control = label;
+      break;
+    }
+    case Kind::Button: {
+      auto* button = new QPushButton(parent);
+      button->setAutoDefault(false);
+      control = button;
+      break;
+    }
+  }
+  if (r.pixels > 0) {
+    QFont font = control->font();
+    if (r.face == Face::Arial) font.setFamily(QStringLiteral("Arial"));
+    font.setPixelSize(r.pixels);
+    font.setBold(r.bold);
+    control->setFont(font);
+  }
+  if (auto* page = qobject_cast<platform::TabPage*>(parent)) return page->place(control, r.name, r.place);
+  platform::Place at = r.place;
+  if (r.inside) {
+    at.left -= row(r.inside).place.left;
+    at.top -= row(r.inside).place.top;
+  }
+  platform::place(control, r.name, at);
+  if (auto* panel = qobject_cast<QTabWidget*>(control))
+    for (const char* caption : kTabs) new platform::TabPage(panel, QString::fromLatin1(caption));
+  return control;
+}
+
+// Draws the whole picture stretched over the whole canvas; none when missing.
+void drawStretched(QPainter& painter, const QWidget& canvas, const QImage& picture) {
+  if (picture.isNull()) return;
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(QRectF(0, 0, canvas.width(), canvas.height()), picture,
+                    QRectF(0, 0, picture.width(), picture.height()));
+}
+
+// Draws a canvas's backdrop at the picture's own size at its top left corner.
+void drawBackdrop(QPainter& painter, const QImage& picture) {
+  if (!picture.isNull()) painter.drawImage(QPointF(0, 0), picture);
+}
+
+QString creditText() {
+  return QStringLiteral("Programming and Design of Marlet\n\nBy\n") + QString::fromUtf8(kAuthor) +
+         QStringLiteral("\n\n\n\n");
+}
+
+QString thanksText() {
+  QString text = QStringLiteral("Thanks to ");
+  for (const Thanks& t : kThanks)
+    text += QStringLiteral("\n\n- ") + QString::fromUtf8(t.who) + QStringLiteral(" for ") + QString::fromUtf8(t.work);
+  return text;
+}
+
+}  // namespace
 
 AboutWindow::AboutWindow(QWidget* parent)
-    : SingleWindow(parent, QStringLiteral("About Marlet"), 307, 361, WindowShape::Dialog, WindowPlacing::FirstShow) {
-  IconCanvas_ = place(new QLabel(this), "IconCanvas", {121, 24, 64, 64});
-  const QImage icon = Resources::MLIcon64();
-  if (!icon.isNull()) IconCanvas_->setPixmap(QPixmap::fromImage(icon));
-  NameLabel_ = place(new QLabel(QStringLiteral("Marlet"), this), "NameLabel", {20, 98, 267, 32});
-  QFont big = NameLabel_->font();
-  big.setPixelSize(24);
-  big.setBold(true);
-  NameLabel_->setFont(big);
-  NameLabel_->setAlignment(Qt::AlignCenter);
-  VersionLabel_ = place(new QLabel(this), "VersionLabel", {20, 136, 267, 60});
-  VersionLabel_->setAlignment(Qt::AlignCenter);
-  // The version numbers are the application object's own, whichever
-  // application object runs the window.
-  VersionLabel_->setText(
-      QStringLiteral("Version %1\nA business game for schools\nby Vorn Software").arg(App::VersionText()));
-  LinksLabel_ = place(new QLabel(this), "LinksLabel", {20, 212, 267, 70});
-  LinksLabel_->setAlignment(Qt::AlignCenter);
-  LinksLabel_->setTextFormat(Qt::RichText);
-  connect(LinksLabel_, &QLabel::linkActivated, this, [](const QString& link) { platform::openUrl(QUrl(link)); });
-  const QString site = QString::fromLatin1(MakerAddresses::WebSite);
-  const QString mail = QString::fromLatin1(MakerAddresses::SupportEmail);
-  LinksLabel_->setText(QStringLiteral("<a href=\"%1\">%1</a><br><br><a href=\"mailto:%2\">%2</a>")
-                           .arg(site.toHtmlEscaped(), mail.toHtmlEscaped()));
-  OKButton_ = place(new QPushButton(QStringLiteral("OK"), this), "OKButton", {109, 310, 88, 26});
-  OKButton_->setDefault(true);
-  DismissWith(OKButton_);
+    : OneWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QStringLiteral("About Marlet"));
+  setFixedSize(kWidth, kHeight);
+  CreateControls();
+  VersionInfo_Open();
+  // Over the office, in the middle of it both ways; where there is no office
+  // the desktop places the window.
+  try {
+    if (const QWidget* office = platform::OfficeWidgetIfAny(); office && office != this)
+      move(x(), office->y() + std::max(0, (office->height() - height()) / 2));
+    platform::CentreOverOffice(this);
+  } catch (const platform::NilObject&) {
+  }
 }
+
+void AboutWindow::CreateControls() {
+  for (const ControlRow& r : kControls) makeControl(r, this);
+  TabPanel1_ = platform::control<QTabWidget>(this, "TabPanel1");
+  Canvas1_ = platform::control<Canvas>(this, "Canvas1");
+  StaticText1_ = platform::control<QLabel>(this, "StaticText1");
+  StaticText2_ = platform::control<QLabel>(this, "StaticText2");
+  EmailButton_ = platform::control<QPushButton>(this, "EmailButton");
+  VornButton_ = platform::control<QPushButton>(this, "VornButton");
+  StaticText10_ = platform::control<QLabel>(this, "StaticText10");
+  VersionInfo_ = platform::control<QLabel>(this, "VersionInfo");
+  Canvas3_ = platform::control<Canvas>(this, "Canvas3");
+  Canvas4_ = platform::control<Canvas>(this, "Canvas4");
+  StaticText8_ = platform::control<QLabel>(this, "StaticText8");
+  StaticText9_ = platform::control<QLabel>(this, "StaticText9");
+
+  StaticText1_->setText(QStringLiteral("Marlet"));
+  StaticText2_->setText(QStringLiteral("Venture Desk"));
+  EmailButton_->setText(QStringLiteral("Email Bug Report..."));
+  VornButton_->setText(QStringLiteral("Visit Vorn Software Site..."));
+  StaticText10_->setText(creditText());
+  StaticText8_->setText(QStringLiteral("Acknowledgments"));
+  StaticText9_->setText(thanksText());
+
+  Canvas1_->Paint = [this](Canvas&, QPainter& p) {
+    drawBackdrop(p, Resources::MLIcon64());
+    Canvas1_Paint(p);
+  };
+  Canvas3_->Paint = [this](Canvas&, QPainter& p) { Canvas3_Paint(p); };
+  Canvas4_->Paint = [](Canvas&, QPainter& p) { drawBackdrop(p, Resources::PlatformLogo()); };
+  connect(EmailButton_, &QPushButton::clicked, this, [this] { platform::guard([this] { EmailButton_Action(); }); });
+  connect(VornButton_, &QPushButton::clicked, this, [this] { platform::guard([this] { VornButton_Action(); }); });
+  TabPanel1_->setCurrentIndex(0);
+}
+
+QString AboutWindow::VersionText(int major, int minor, int bug, int stage, int nonRelease) {
+  QString text = QStringLiteral("v%1.%2.%3").arg(major).arg(minor).arg(bug);
+  static const char* const kStages[] = {" dev ", " a ", " b ", " fc "};
+  if (stage >= 0 && stage < int(std::size(kStages)))
+    text += QString::fromLatin1(kStages[stage]) + QString::number(nonRelease);
+  return text;
+}
+
+QString AboutWindow::BugReportLink() {
+  return QStringLiteral("mailto:") + QString::fromLatin1(MakerAddresses::SupportEmail) +
+         QStringLiteral("?subject=Bug%20Report&body=State:-%20Problem;%20OS%20Type;%20Machine%20Specs;%20Printer");
+}
+
+QString AboutWindow::WebSiteLink() { return QString::fromLatin1(MakerAddresses::WebSite); }
+
+void AboutWindow::VersionInfo_Open() {
+  VersionInfo_->setText(
+      VersionText(App::MajorVersion, App::MinorVersion, App::BugVersion, App::StageCode, App::NonReleaseVersion));
+}
+
+void AboutWindow::Canvas1_Paint(QPainter& painter) { drawStretched(painter, *Canvas1_, Resources::MLIcon64()); }
+
+void AboutWindow::Canvas3_Paint(QPainter& painter) { drawStretched(painter, *Canvas3_, Resources::VornMobile()); }
+
+// The links go to the desktop exactly as written: only their blanks are
+// encoded.
+void AboutWindow::EmailButton_Action() { platform::openUrl(QUrl::fromEncoded(BugReportLink().toUtf8())); }
+
+void AboutWindow::VornButton_Action() { platform::openUrl(QUrl::fromEncoded(WebSiteLink().toUtf8())); }

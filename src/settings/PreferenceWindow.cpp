@@ -1,51 +1,269 @@
 #include "settings/PreferenceWindow.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
 
+#include "model/DataFiles.h"
+#include "model/FileLimits.h"
 #include "model/Globals.h"
 #include "model/Preferences.h"
-#include "platform/Numbers.h"
+#include "model/rules/Settings.h"
+#include "platform/Guard.h"
 #include "platform/widgets/FormKit.h"
+#include "platform/widgets/ModalRunner.h"
+#include "secretary/SetVoiceWnd.h"
 
-using platform::place;
+namespace {
 
-PreferenceWindow::PreferenceWindow(QWidget* parent)
-    : SingleWindow(parent, QStringLiteral("Preferences"), 543, 293, WindowShape::Dialog, WindowPlacing::EveryShow) {
-  SettingsLabel_ = place(new QLabel(this), "SettingsLabel", {20, 16, 503, 220});
-  SettingsLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  SettingsLabel_->setTextFormat(Qt::RichText);
-  DonePushButton_ = place(new QPushButton(QStringLiteral("Done"), this), "DonePushButton", {435, 253, 88, 26});
-  DonePushButton_->setDefault(true);
-  DismissWith(DonePushButton_);
+enum class Kind { Button, Field, Label, Check, Popup, Slider };
+
+// How a control writes: the system font unless told, left-aligned unless told.
+enum class Look { Plain, Right, Arial12, Centred, Centred12 };
+
+struct ControlRow {
+  const char* name;
+  Kind kind;
+  platform::Place place;
+  const char* content;  // caption or text; a pop-up menu's rows split by "|"
+  Look look;
+  int selected;         // a pop-up menu's row at design time
+};
+
+// The controls in creation order, which is also their stacking and tab order.
+constexpr ControlRow kControls[] = {
+    {"DonePushButton", Kind::Button, {444, 253, 69, 20}, "Done", Look::Plain, 0},
+    {"CompanyNameEditField", Kind::Field, {148, 23, 365, 22}, "", Look::Plain, 0},
+    {"StaticText2", Kind::Label, {20, 24, 116, 20}, "Company Name", Look::Right, 0},
+    {"EasyOrderCheckBox", Kind::Check, {314, 133, 225, 20}, "Enable Easy Order Option", Look::Plain, 0},
+    {"NewspaperNameEditField", Kind::Field, {148, 58, 365, 22}, "", Look::Plain, 0},
+    {"StaticText3", Kind::Label, {20, 59, 116, 20}, "Newspaper Name", Look::Right, 0},
+    {"AnimationSpeedPopupMenu", Kind::Popup, {149, 99, 140, 20}, "Turbo|Fast|Medium|Slow", Look::Plain, 2},
+    {"StaticText4", Kind::Label, {21, 99, 116, 20}, "Animation Speed", Look::Right, 0},
+    {"SpeechOnCheckBox", Kind::Check, {314, 99, 225, 20}, "Enable Speech Buttons", Look::Plain, 0},
+    {"StaticText5", Kind::Label, {21, 134, 116, 20}, "Worksheet Type", Look::Right, 0},
+    {"WorksheetTypePopupMenu", Kind::Popup, {149, 134, 140, 20}, "Junior|Senior", Look::Plain, 1},
+    {"VoiceSetupBtn", Kind::Button, {314, 174, 200, 20}, "Setup Staff Default Voices", Look::Plain, 0},
+    {"GameSlider", Kind::Slider, {149, 165, 140, 29}, "", Look::Plain, 0},
+    {"StaticText6", Kind::Label, {37, 167, 100, 20}, "Game Difficulty", Look::Right, 0},
+    {"StaticText7", Kind::Label, {150, 190, 38, 20}, "Easy", Look::Arial12, 0},
+    {"StaticText8", Kind::Label, {261, 190, 34, 20}, "Hard", Look::Arial12, 0},
+    {"StaticText9", Kind::Label, {4, 221, 116, 20}, "ccurrency", Look::Right, 0},
+    {"CurrencyPopupMenu", Kind::Popup, {133, 221, 100, 20}, "Dollars|Pounds|Euro|Other", Look::Plain, 2},
+    {"CurrencyEf", Kind::Field, {249, 221, 40, 22}, "", Look::Centred, 0},
+    {"StaticText10", Kind::Label, {322, 221, 100, 20}, "Sales Tax Rate", Look::Right, 0},
+    {"gstEF", Kind::Field, {434, 220, 80, 22}, "", Look::Centred12, 0},
+};
+
+constexpr int kWidth = 543;
+constexpr int kHeight = 293;
+// The tax rate takes at most four typed characters.
+constexpr int kRateLength = 4;
+
+QWidget* makeControl(const ControlRow& row, QWidget* parent) {
+  const QString content = QString::fromUtf8(row.content);
+  QWidget* control = nullptr;
+  switch (row.kind) {
+    case Kind::Button: {
+      auto* button = new QPushButton(content, parent);
+      button->setAutoDefault(false);
+      control = button;
+      break;
+    }
+    case Kind::Field: {
+      auto* field = new QLineEdit(content, parent);
+      if (row.look == Look::Centred || row.look == Look::Centred12) field->setAlignment(Qt::AlignCenter);
+      control = field;
+      break;
+    }
+    case Kind::Label:
+      control = platform::caption(parent, content, row.look == Look::Right ? Qt::AlignRight : Qt::AlignLeft, false);
+      break;
+    case Kind::Check:
+      control = new QCheckBox(content, parent);
+      break;
+    case Kind::Popup: {
+      auto* popup = new QComboBox(parent);
+      popup->addItems(content.split(QLatin1Char('|')));
+      popup->setCurrentIndex(row.selected);
+      control = popup;
+      break;
+    }
+    case Kind::Slider:
+      control = new QSlider(Qt::Horizontal, parent);
+      break;
+  }
+  QFont font = control->font();
+  if (row.look == Look::Arial12) font.setFamily(QStringLiteral("Arial"));
+  if (row.look == Look::Arial12 || row.look == Look::Centred12) {
+    font.setPixelSize(12);
+    control->setFont(font);
+  }
+  return platform::place(control, row.name, row.place);
 }
 
-void PreferenceWindow::Opening() {
-  const QString yes = QStringLiteral("On"), no = QStringLiteral("Off");
-  QString speed;
-  switch (Preferences::ProductionSpeed) {
-    case 1: speed = QStringLiteral("Turbo"); break;
-    case 5: speed = QStringLiteral("Fast"); break;
-    case 60: speed = QStringLiteral("Medium"); break;
-    case 200: speed = QStringLiteral("Slow"); break;
-    default: speed = platform::integerText(Preferences::ProductionSpeed) + QStringLiteral(" ms");
-  }
-  const QString rows[][2] = {
-      {QStringLiteral("Company Name"), Preferences::CompanyName},
-      {QStringLiteral("Newspaper Name"), Preferences::NewspaperName},
-      {QStringLiteral("Animation Speed"), speed},
-      {QStringLiteral("Speech Buttons"), Preferences::SpeechOn ? yes : no},
-      {QStringLiteral("Easy Order Option"), Preferences::EasyOrderOption ? yes : no},
-      {QStringLiteral("Worksheet Type"),
-       Preferences::WorksheetType == 0 ? QStringLiteral("Junior") : QStringLiteral("Senior")},
-      {QStringLiteral("Starting Price"), Globals::CurrencySymbol() + platform::integerText(Globals::kPricePoint)},
-      {QStringLiteral("Currency"), Globals::CurrencySymbol()},
-      {QStringLiteral("Sales Tax Rate"), QString::number(static_cast<double>(Globals::gstrate)) + QStringLiteral("%")},
+}  // namespace
+
+PreferenceWindow::PreferenceWindow(QWidget* parent) : OneWindow(parent) {
+  platform::makeFixedModal(this, QStringLiteral("Preferences"), kWidth, kHeight);
+  CreateControls();
+  ConnectHandlers();
+  StaticText10_Open();
+  Event_Open();
+  platform::CentreOnScreen(this);
+}
+
+void PreferenceWindow::CreateControls() {
+  for (const ControlRow& row : kControls) makeControl(row, this);
+  DonePushButton_ = platform::control<QPushButton>(this, "DonePushButton");
+  CompanyNameEditField_ = platform::control<QLineEdit>(this, "CompanyNameEditField");
+  StaticText2_ = platform::control<QLabel>(this, "StaticText2");
+  EasyOrderCheckBox_ = platform::control<QCheckBox>(this, "EasyOrderCheckBox");
+  NewspaperNameEditField_ = platform::control<QLineEdit>(this, "NewspaperNameEditField");
+  StaticText3_ = platform::control<QLabel>(this, "StaticText3");
+  AnimationSpeedPopupMenu_ = platform::control<QComboBox>(this, "AnimationSpeedPopupMenu");
+  StaticText4_ = platform::control<QLabel>(this, "StaticText4");
+  SpeechOnCheckBox_ = platform::control<QCheckBox>(this, "SpeechOnCheckBox");
+  StaticText5_ = platform::control<QLabel>(this, "StaticText5");
+  WorksheetTypePopupMenu_ = platform::control<QComboBox>(this, "WorksheetTypePopupMenu");
+  VoiceSetupBtn_ = platform::control<QPushButton>(this, "VoiceSetupBtn");
+  GameSlider_ = platform::control<QSlider>(this, "GameSlider");
+  StaticText6_ = platform::control<QLabel>(this, "StaticText6");
+  StaticText7_ = platform::control<QLabel>(this, "StaticText7");
+  StaticText8_ = platform::control<QLabel>(this, "StaticText8");
+  StaticText9_ = platform::control<QLabel>(this, "StaticText9");
+  CurrencyPopupMenu_ = platform::control<QComboBox>(this, "CurrencyPopupMenu");
+  CurrencyEf_ = platform::control<QLineEdit>(this, "CurrencyEf");
+  StaticText10_ = platform::control<QLabel>(this, "StaticText10");
+  gstEF_ = platform::control<QLineEdit>(this, "gstEF");
+
+  DonePushButton_->setDefault(true);
+  GameSlider_->setRange(int(Rules::kEasiestPosition), int(Rules::kHardestPosition));
+  GameSlider_->setValue(1000);
+  GameSlider_->setSingleStep(1);
+  GameSlider_->setPageStep(20);
+  GameSlider_->setTickPosition(QSlider::NoTicks);
+  GameSlider_->setTracking(false);  // the position is stored when the thumb is let go
+  gstEF_->setMaxLength(kRateLength);
+  // The names and the symbol keep to what the preference file and a saved
+  // game can hold, so nothing typed is lost at the next start.
+  CompanyNameEditField_->setMaxLength(int(FileLimits::kNameLength));
+  NewspaperNameEditField_->setMaxLength(int(FileLimits::kNameLength));
+  CurrencyEf_->setMaxLength(int(FileLimits::kCurrencySymbolLength));
+}
+
+void PreferenceWindow::ConnectHandlers() {
+  // Every handler runs inside the last-resort guard.
+  auto bind = [this](auto* sender, auto signal, void (PreferenceWindow::*handler)()) {
+    connect(sender, signal, this, [this, handler] { platform::guard([this, handler] { (this->*handler)(); }); });
   };
-  QString html = QStringLiteral("<table cellspacing=\"3\">");
-  for (const auto& row : rows)
-    html += QStringLiteral("<tr><td align=\"right\"><b>%1</b></td><td width=\"12\"></td><td>%2</td></tr>")
-                .arg(row[0].toHtmlEscaped(), row[1].toHtmlEscaped());
-  html += QStringLiteral("</table>");
-  SettingsLabel_->setText(html);
+  bind(DonePushButton_, &QPushButton::clicked, &PreferenceWindow::DonePushButton_Action);
+  bind(EasyOrderCheckBox_, &QCheckBox::toggled, &PreferenceWindow::EasyOrderCheckBox_Action);
+  bind(AnimationSpeedPopupMenu_, &QComboBox::currentIndexChanged, &PreferenceWindow::AnimationSpeedPopupMenu_Change);
+  bind(SpeechOnCheckBox_, &QCheckBox::toggled, &PreferenceWindow::SpeechOnCheckBox_Action);
+  bind(WorksheetTypePopupMenu_, &QComboBox::currentIndexChanged, &PreferenceWindow::WorksheetTypePopupMenu_Change);
+  bind(VoiceSetupBtn_, &QPushButton::clicked, &PreferenceWindow::VoiceSetupBtn_Action);
+  bind(GameSlider_, &QSlider::valueChanged, &PreferenceWindow::GameSlider_ValueChanged);
+  bind(CurrencyPopupMenu_, &QComboBox::currentIndexChanged, &PreferenceWindow::CurrencyPopupMenu_Change);
+}
+
+void PreferenceWindow::StaticText10_Open() { StaticText10_->setText(QStringLiteral("Sales Tax Rate")); }
+
+void PreferenceWindow::Event_Open() {
+  // The controls take the stored settings without their handlers: each
+  // would only store back what was just read, and a price the slider cannot
+  // show must stay as it is until the player moves the slider. The currency
+  // rule alone runs, as a pick of the row would run it.
+  const QSignalBlocker easyOrder(EasyOrderCheckBox_), speed(AnimationSpeedPopupMenu_),
+      worksheets(WorksheetTypePopupMenu_), currency(CurrencyPopupMenu_), speech(SpeechOnCheckBox_),
+      slider(GameSlider_);
+
+  CompanyNameEditField_->setText(Preferences::CompanyName);
+  EasyOrderCheckBox_->setChecked(Preferences::EasyOrderOption);
+  NewspaperNameEditField_->setText(Preferences::NewspaperName);
+  if (const auto row = Rules::AnimationRowOfSpeed(Preferences::ProductionSpeed))
+    AnimationSpeedPopupMenu_->setCurrentIndex(int(*row));
+  oldworksheetpref = Preferences::WorksheetType;
+  if (Preferences::WorksheetType == 0 || Preferences::WorksheetType == 1)
+    WorksheetTypePopupMenu_->setCurrentIndex(int(Preferences::WorksheetType));
+  const qint64 code = Globals::ccurrency;
+  if (code >= 0 && code <= 3) {
+    CurrencyPopupMenu_->setCurrentIndex(int(code));
+    CurrencyPopupMenu_Change();
+    CurrencyEf_->setText(Globals::CurrencySymbolFor(code));
+  }
+  SpeechOnCheckBox_->setChecked(Preferences::SpeechOn);
+  GameSlider_->setValue(int(Rules::PositionOfPricePoint(Globals::kPricePoint)));
+  oldcurrency = Globals::ccurrency;
+  oldsymbol_ = Globals::CurrencySymbol();
+  const QString rate = Rules::TaxRateText(Globals::gstrate);
+  // A longer rate (from a hand-edited file) is shown whole, so that Done
+  // stores it unchanged.
+  gstEF_->setMaxLength(std::max<int>(kRateLength, int(rate.size())));
+  gstEF_->setText(rate);
+}
+
+void PreferenceWindow::EasyOrderCheckBox_Action() { Preferences::EasyOrderOption = EasyOrderCheckBox_->isChecked(); }
+
+void PreferenceWindow::SpeechOnCheckBox_Action() { Preferences::SpeechOn = SpeechOnCheckBox_->isChecked(); }
+
+void PreferenceWindow::AnimationSpeedPopupMenu_Change() {
+  if (const auto speed = Rules::AnimationSpeedOfRow(AnimationSpeedPopupMenu_->currentIndex()))
+    Preferences::ProductionSpeed = *speed;
+}
+
+void PreferenceWindow::WorksheetTypePopupMenu_Change() {
+  const int row = WorksheetTypePopupMenu_->currentIndex();
+  if (row >= 0) Preferences::WorksheetType = row;
+}
+
+void PreferenceWindow::GameSlider_ValueChanged() {
+  Globals::kPricePoint = Rules::PricePointOfPosition(GameSlider_->value());
+}
+
+void PreferenceWindow::CurrencyPopupMenu_Change() {
+  const int row = CurrencyPopupMenu_->currentIndex();
+  if (row >= 0) {
+    Globals::ccurrency = row;
+    if (row == 3) {
+      CurrencyEf_->setReadOnly(false);
+      CurrencyEf_->clear();
+    } else {
+      CurrencyEf_->setText(Globals::CurrencySymbolFor(row));
+      CurrencyEf_->setReadOnly(true);
+    }
+  }
+  CurrencyEf_->setFocus();
+}
+
+void PreferenceWindow::VoiceSetupBtn_Action() { platform::runModal(SetVoiceWnd::instance()); }
+
+void PreferenceWindow::DonePushButton_Action() {
+  // The worksheets are read before the symbol is stored, so they take the
+  // currency in force and the symbol stored before this Done.
+  if (Preferences::WorksheetType != oldworksheetpref) Globals::LoadWorksheets();
+  Rules::RenameCompany(CompanyNameEditField_->text());
+  Preferences::NewspaperName = NewspaperNameEditField_->text();
+  Rules::StoreCurrencySymbol(CurrencyEf_->text());
+  Globals::gstrate = Rules::TaxRateOfText(gstEF_->text());
+  // A file that cannot be written is told once; the settings stay for the run.
+  Preferences::WritePreferenceFile();
+  accept();
+  // The office shows its money in the new symbol: after a change of the
+  // currency, and after a new symbol of the player's own too.
+  if (Globals::ccurrency != oldcurrency || Globals::CurrencySymbol() != oldsymbol_)
+    Globals::GetOfficeWindow().Refresh();
+}
+
+void PreferenceWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    DonePushButton_->click();
+    return;
+  }
+  OneWindow::keyPressEvent(event);
 }

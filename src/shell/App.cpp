@@ -332,7 +332,7 @@ bool App::FilePageSetup_Action() {
 bool App::FileQuit_Action() { return false; }
 
 bool App::EditPreferences_Action() {
-  platform::runModal(PreferenceWindow::instance());
+  platform::runModal(PreferenceWindow::instance(platform::OfficeWidgetIfAny()));
   return false;
 }
 
@@ -393,7 +393,7 @@ bool App::HelpWebSupport_Action() {
 }
 
 bool App::AppleAbout_Action() {
-  AboutWindow* about = AboutWindow::instance();
+  AboutWindow* about = AboutWindow::instance(platform::OfficeWidgetIfAny());
   about->show();
   about->raise();
   about->activateWindow();

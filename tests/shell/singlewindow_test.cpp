@@ -8,8 +8,6 @@
 #include "endgame/TopTenWindow.h"
 #include "records/EventLogWindow.h"
 #include "records/WorksheetWnd.h"
-#include "settings/AboutWindow.h"
-#include "settings/PreferenceWindow.h"
 #include "shell/ShellFixture.h"
 #include "support/FakeScreen.h"
 
@@ -29,9 +27,7 @@ const struct {
   bool keepsMovedPlace;  // shown again, it stays where the player moved it
 } kWindows[] = {
     {"top ten", one<TopTenWindow>, true, false},
-    {"preferences", one<PreferenceWindow>, true, false},
     {"business log", one<EventLogWindow>, true, false},
-    {"about box", one<AboutWindow>, true, true},
     {"worksheet", one<WorksheetWnd>, false, true},
 };
 

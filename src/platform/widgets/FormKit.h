@@ -8,6 +8,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "platform/Guard.h"
+
 class QDialog;
 class QFrame;
 class QLabel;
@@ -32,6 +34,15 @@ template <class W>
 W* place(W* widget, const char* name, const Place& p) {
   widget->setObjectName(QString::fromLatin1(name));
   return place(widget, p);
+}
+
+// The control of that name in window, of kind W; throws NilObject when
+// there is none.
+template <class W>
+W* control(const QWidget* window, const char* name) {
+  W* found = window->findChild<W*>(QString::fromLatin1(name));
+  if (!found) throw NilObject(name);
+  return found;
 }
 
 // Sets one colour of widget's palette.
