@@ -170,7 +170,8 @@ TEST_F(PreferenceFile, NumbersAndFlagsAreReadByTheirRules) {
   }
   struct RateCase { QByteArray text; float expected; };
   for (const RateCase& c : {RateCase{"7.5", 7.5f}, RateCase{"17.5%", 17.5f}, RateCase{"VAT", 0.0f},
-                            RateCase{"100", 100.0f}, RateCase{"100.5", 10.0f}, RateCase{"-2", 10.0f},
+                            RateCase{"100", 100.0f}, RateCase{"100.5", 100.5f}, RateCase{"-100", -100.0f},
+                            RateCase{"9999", 9999.0f}, RateCase{"10000", 10.0f}, RateCase{"-1000", 10.0f},
                             RateCase{"1e400", 10.0f}}) {
     loadBytes(withLine(36, c.text));
     EXPECT_EQ(Globals::gstrate, c.expected) << c.text.constData();

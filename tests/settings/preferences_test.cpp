@@ -245,6 +245,7 @@ TEST_F(PreferencesTest, TheRateIsReadFromItsTextAndTakesFourCharacters) {
   type(w->gstEF(), "-100");
   done(w);
   EXPECT_EQ(Globals::gstrate, -100.0f);
+  EXPECT_EQ(fileLines().at(35), "-100");  // the file keeps what the window took
 }
 
 TEST_F(PreferencesTest, ReturnAndEscapePressDoneWhileTheCloseBoxDropsWhatWasTyped) {
