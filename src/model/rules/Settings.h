@@ -37,8 +37,10 @@ void StoreCurrencySymbol(const QString& typed);
 
 // The sales-tax rate of a typed text: the number it starts with, else 0.
 float TaxRateOfText(const QString& text);
-// The rate as the settings show it: the shortest text that reads back as the
-// same rate, with no trailing zeros ("10", "17.5", "12.3").
+// The rate as the settings and the accounts show it: plain decimal notation
+// with "." in every locale, no exponent and no trailing zeros, the shortest
+// text that reads back as the same rate ("10", "17.5", "12.3", "0.000001").
+// A rate that is no number, and -0, give "0".
 QString TaxRateText(float rate);
 
 }  // namespace Rules
