@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPdfWriter>
 #include <QPen>
@@ -149,16 +148,15 @@ void PainterSurface::fontChanged() {
   qfont_.setBold(f.bold);
   qfont_.setItalic(f.italic);
   qfont_.setUnderline(f.underline);
+  if (device_) metrics_.emplace(qfont_, device_.get());
 }
 
 double PainterSurface::stringWidth(const QString& text) const {
-  if (!device_) return 0.0;
-  return QFontMetricsF(qfont_, device_.get()).horizontalAdvance(text) * pointsPerDot_;
+  return metrics_ ? metrics_->horizontalAdvance(text) * pointsPerDot_ : 0.0;
 }
 
 double PainterSurface::lineHeight() const {
-  if (!device_) return 0.0;
-  return QFontMetricsF(qfont_, device_.get()).lineSpacing() * pointsPerDot_;
+  return metrics_ ? metrics_->lineSpacing() * pointsPerDot_ : 0.0;
 }
 
 void PainterSurface::drawString(const QString& text, double x, double y) {

@@ -23,8 +23,10 @@
 // the recording one included, does it alike.
 
 #include <memory>
+#include <optional>
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPageLayout>
 #include <QPainter>
@@ -136,6 +138,7 @@ class PainterSurface final : public PageSurface {
   QPainter painter_;
   double pointsPerDot_ = 1.0;  // the device's dots are this many points
   QFont qfont_;
+  std::optional<QFontMetricsF> metrics_;  // of qfont_ on the device
 };
 
 // A surface that writes a PDF file of pages laid out by layout; nullptr when
