@@ -1,9 +1,10 @@
 #include "endgame/EndOfGame.h"
 
+#include "endgame/AuditorsReport.h"
 #include "model/Globals.h"
 #include "model/Preferences.h"
 
-void EndOfGame::PrintReport() {}
+void EndOfGame::PrintReport() { PrintAuditorsReport(); }
 
 void EndOfGame::AskTopTenName() { Globals::TopTenName = Preferences::CompanyName; }
 

@@ -151,6 +151,10 @@ void PainterSurface::fontChanged() {
   if (device_) metrics_.emplace(qfont_, device_.get());
 }
 
+void PainterSurface::penChanged() {
+  if (painter_.isActive()) painter_.setPen(QPen(Qt::black, penSize()));
+}
+
 double PainterSurface::stringWidth(const QString& text) const {
   return metrics_ ? metrics_->horizontalAdvance(text) * pointsPerDot_ : 0.0;
 }
@@ -176,9 +180,21 @@ void PainterSurface::drawRect(double left, double top, double width, double heig
   if (painter_.isActive()) painter_.drawRect(QRectF(left, top, width, height));
 }
 
+void PainterSurface::drawRoundRect(double left, double top, double width, double height, double arcWidth,
+                                   double arcHeight) {
+  if (painter_.isActive())
+    painter_.drawRoundedRect(QRectF(left, top, width, height), arcWidth / 2.0, arcHeight / 2.0, Qt::AbsoluteSize);
+}
+
 void PainterSurface::drawPicture(const QImage& picture, double left, double top) {
   if (!painter_.isActive() || picture.isNull()) return;
   painter_.drawImage(QRectF(QPointF(left, top), picture.deviceIndependentSize()), picture);
+}
+
+void PainterSurface::drawScaledPicture(const QImage& picture, double left, double top, double width, double height) {
+  if (!painter_.isActive() || picture.isNull()) return;
+  painter_.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter_.drawImage(QRectF(left, top, width, height), picture);
 }
 
 void PainterSurface::nextPage() {

@@ -11,6 +11,8 @@
 //   page.setFont(font);
 //   page.drawString(title, (page.width() - page.stringWidth(title)) / 2, 43);
 //
+// The pen that draws lines and outlines is kept the same way (setPenSize).
+//
 // PainterSurface draws on a printer or a PDF file; tests use a recording
 // surface with fixed metrics (tests/support/FakePrinting.h).
 //
@@ -63,6 +65,14 @@ class PageSurface {
   }
   const PageFont& font() const { return font_; }
 
+  // The width of the pen that lines and outlines are drawn with, in points;
+  // 1 until set. A size that is not above 0 (or absurdly large) gives 1.
+  void setPenSize(double size) {
+    penSize_ = size > 0.0 && size < 1000.0 ? size : 1.0;
+    penChanged();
+  }
+  double penSize() const { return penSize_; }
+
   // Measures in the current font, in points: the advance of text on one
   // line, and the distance from one baseline to the next.
   virtual double stringWidth(const QString& text) const = 0;
@@ -86,23 +96,31 @@ class PageSurface {
   // would fall below the printable area is left out, and so are the lines
   // after it.
   void drawWrapped(const QString& text, double x, double y, double width);
-  // A straight line and a rectangle's outline, with a black pen 1 point wide.
+  // A straight line, a rectangle's outline, and a rectangle's outline whose
+  // corners are arcs arcWidth wide and arcHeight high (an arc of 20 has a
+  // radius of 10), with a black pen of the pen size.
   virtual void drawLine(double x1, double y1, double x2, double y2) = 0;
   virtual void drawRect(double left, double top, double width, double height) = 0;
+  virtual void drawRoundRect(double left, double top, double width, double height, double arcWidth,
+                             double arcHeight) = 0;
   // A picture at its own size (its pixels over its device pixel ratio, taken
   // as points), its top left corner at (left, top). A null picture draws
   // nothing.
   virtual void drawPicture(const QImage& picture, double left, double top) = 0;
+  // The whole picture scaled into the rectangle. A null picture draws nothing.
+  virtual void drawScaledPicture(const QImage& picture, double left, double top, double width, double height) = 0;
 
   // Ends the current page and starts a new, empty one.
   virtual void nextPage() = 0;
 
  protected:
-  // The font has been set; the surface takes it up.
+  // The font or the pen size has been set; the surface takes it up.
   virtual void fontChanged() {}
+  virtual void penChanged() {}
 
  private:
   PageFont font_;
+  double penSize_ = 1.0;
 };
 
 // A surface that paints on a printer or a PDF writer. The job is complete
@@ -127,11 +145,15 @@ class PainterSurface final : public PageSurface {
   void drawString(const QString& text, double x, double y) override;
   void drawLine(double x1, double y1, double x2, double y2) override;
   void drawRect(double left, double top, double width, double height) override;
+  void drawRoundRect(double left, double top, double width, double height, double arcWidth,
+                     double arcHeight) override;
   void drawPicture(const QImage& picture, double left, double top) override;
+  void drawScaledPicture(const QImage& picture, double left, double top, double width, double height) override;
   void nextPage() override;
 
  protected:
   void fontChanged() override;
+  void penChanged() override;
 
  private:
   std::unique_ptr<QPagedPaintDevice> device_;

@@ -28,17 +28,30 @@ void RecordingSurface::drawString(const QString& text, double x, double y) {
 }
 
 void RecordingSurface::drawLine(double x1, double y1, double x2, double y2) {
-  job_.back().push_back({Drawn::Line, {}, font(), x1, y1, x2, y2});
+  job_.back().push_back({Drawn::Line, {}, font(), x1, y1, x2, y2, penSize()});
 }
 
 void RecordingSurface::drawRect(double left, double top, double width, double height) {
-  job_.back().push_back({Drawn::Rect, {}, font(), left, top, width, height});
+  job_.back().push_back({Drawn::Rect, {}, font(), left, top, width, height, penSize()});
+}
+
+void RecordingSurface::drawRoundRect(double left, double top, double width, double height, double arcWidth,
+                                     double arcHeight) {
+  job_.back().push_back({Drawn::RoundRect, {}, font(), left, top, width, height, penSize(), arcWidth, arcHeight});
 }
 
 void RecordingSurface::drawPicture(const QImage& picture, double left, double top) {
   if (picture.isNull()) return;
   const QSizeF size = picture.deviceIndependentSize();
-  job_.back().push_back({Drawn::Picture, {}, font(), left, top, size.width(), size.height()});
+  drawScaledPicture(picture, left, top, size.width(), size.height());
+}
+
+void RecordingSurface::drawScaledPicture(const QImage& picture, double left, double top, double width,
+                                         double height) {
+  if (picture.isNull()) return;
+  Drawn d{Drawn::Picture, {}, font(), left, top, width, height};
+  d.picture = picture.cacheKey();
+  job_.back().push_back(d);
 }
 
 bool FakePrintService::pageSetupDialog(QPageLayout& layout) {

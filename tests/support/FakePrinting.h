@@ -23,12 +23,17 @@ namespace testing_support {
 
 // One thing drawn on a page.
 struct Drawn {
-  enum Kind { Text, Line, Rect, Picture };
+  enum Kind { Text, Line, Rect, RoundRect, Picture };
   Kind kind = Text;
   QString text;              // Text
   platform::PageFont font;   // Text: the font it was drawn in
-  double x = 0, y = 0;       // Text: baseline's left end; Line: first end; Rect, Picture: top left
-  double x2 = 0, y2 = 0;     // Line: second end; Rect, Picture: width and height
+  double x = 0, y = 0;       // Text: baseline's left end; Line: first end; rectangles, Picture: top left
+  double x2 = 0, y2 = 0;     // Line: second end; rectangles, Picture: width and height
+  double pen = 1;            // Line and rectangles: the pen size
+  double arcWidth = 0, arcHeight = 0;  // RoundRect
+  qint64 picture = 0;        // Picture: the drawn picture's QImage::cacheKey()
+
+  friend bool operator==(const Drawn&, const Drawn&) = default;
 };
 using RecordedPage = std::vector<Drawn>;
 using RecordedJob = std::vector<RecordedPage>;
@@ -55,7 +60,10 @@ class RecordingSurface final : public platform::PageSurface {
   void drawString(const QString& text, double x, double y) override;
   void drawLine(double x1, double y1, double x2, double y2) override;
   void drawRect(double left, double top, double width, double height) override;
+  void drawRoundRect(double left, double top, double width, double height, double arcWidth,
+                     double arcHeight) override;
   void drawPicture(const QImage& picture, double left, double top) override;
+  void drawScaledPicture(const QImage& picture, double left, double top, double width, double height) override;
   void nextPage() override { job_.emplace_back(); }
 
  private:
