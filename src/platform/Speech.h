@@ -1,28 +1,68 @@
 #pragma once
-// Reading texts aloud. The program speaks through speech(): the desktop's
-// speech service in its default voice (the default engine, else flite), or
-// silence when the machine has none. Nothing here ever throws, and the
-// service is only started on the first text spoken, so start-up pays nothing.
+// Reading texts aloud.
+//
+// The program speaks through speech(): the desktop's speech service, or
+// silence when the machine has none. Two ways of speaking:
+// - the simple speak call, speak(text, interrupt), in the default voice;
+//   speak(" ", true) cuts off every speech in progress, on every channel;
+// - voices and channels: Voices() lists the voices installed at that moment,
+//   and a channel made on one of them reads a text in that voice while the
+//   program goes on, until it ends, is cut off, or the channel is released.
+// ReadAloud() is the one procedure that finds a voice by its name and starts
+// a text on it; every window that reads aloud goes through it.
+//
+// Nothing here ever throws, shows a message or waits for the speech. The
+// speech service is only started when something is first to be said or
+// listed, so start-up pays nothing for it.
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <QString>
+#include <QtGlobal>
 
 class QTextToSpeech;
 
 namespace platform {
 
+// One voice's channel: what it is given to say is read in that voice.
+// Releasing the channel cuts off what it is reading.
+class SpeechChannel {
+ public:
+  virtual ~SpeechChannel() = default;
+  // Starts reading text, cutting off what this channel was reading, and
+  // returns at once; true when the channel took the text.
+  virtual bool Speak(const QString& text) = 0;
+  // True while the channel is reading.
+  virtual bool SpeechBusy() const = 0;
+};
+
+// The voices installed at the moment the list was made, numbered from 1.
+class SpeechVoices {
+ public:
+  virtual ~SpeechVoices() = default;
+  virtual qint64 VoiceCount() const = 0;
+  // The name of voice i (1 to VoiceCount); "" for any other i.
+  virtual QString VoiceName(qint64 i) const = 0;
+  // The name of the default voice; "" when there is none.
+  virtual QString DefaultVoiceName() const = 0;
+  // A new channel on voice i; nullptr for any other i or when the desktop
+  // gives none.
+  virtual std::unique_ptr<SpeechChannel> NewChannel(qint64 i) = 0;
+};
+
 class Speech {
  public:
   virtual ~Speech() = default;
-  // Speaks text. With interrupt, any speech in progress is cut off first and
-  // the text starts at once; without it, the text follows what is being said.
-  // A text of blanks only says nothing: speak(" ", true) silences.
+  // The installed voices, listed now; an empty list without speech. Never null.
+  virtual std::unique_ptr<SpeechVoices> Voices() = 0;
+  // The simple speak call, in the default voice. With interrupt, every speech
+  // in progress (on every channel too) is cut off first and the text starts
+  // at once; without it, the text follows what is being said. A text of
+  // blanks only says nothing, so speak(" ", true) silences.
   virtual void speak(const QString& text, bool interrupt) = 0;
-  // Cuts off the speech in progress and forgets anything waiting.
-  virtual void stop() = 0;
-  // True while a text is being read.
+  // True while the simple speak call is reading a text.
   virtual bool isSpeaking() const = 0;
 };
 
@@ -35,8 +75,59 @@ void setSpeech(Speech* s);
 // nullptr or an engine in its error state.
 using SpeechEngineFactory = std::function<QTextToSpeech*(const QString& engine)>;
 
-// The desktop's speech: tries the default engine, then "flite", and stays
-// silent when neither works. A factory replaces the real engines (tests).
+// The desktop's speech. The engine is chosen when it is first needed: the
+// default engine when it works and has voices, else "flite", else none
+// (silence). Its voices are those of every language it offers. A factory
+// replaces the real engines (tests).
 std::unique_ptr<Speech> makeSystemSpeech(SpeechEngineFactory factory = {});
+
+// ---- reading aloud in a voice --------------------------------------------------
+
+// The speech objects a window holds while it lives: s, the voice list of its
+// last reading, and c, the channel of its last reading that found its voice
+// (with earlier, the other channels of that reading when several voices bear
+// the name). Releasing them (a new reading, the window closing) cuts off
+// their speech.
+struct HeldSpeech {
+  std::unique_ptr<SpeechVoices> s;
+  std::unique_ptr<SpeechChannel> c;
+  std::vector<std::unique_ptr<SpeechChannel>> earlier;
+};
+
+// Which voice a reading takes.
+enum class VoiceChoice {
+  // The voice of that name; "" or "Available Voices" (no voice chosen) and a
+  // name no installed voice bears speak in the default voice.
+  NameOrDefault,
+  // The default voice; the name is not read.
+  DefaultVoice,
+  // The voice of exactly that name (letter case aside), else silence.
+  ExactName,
+};
+
+// Where the search through the voices stops.
+enum class StopRule {
+  EveryMatch,     // every voice of the name reads the text; c keeps the last
+  FirstAccepted,  // the first voice of the name whose channel takes the text
+};
+
+// Steps a window adds to a reading at a voice that matches: before its
+// channel is made, and before the text is handed to the channel.
+struct ReadAloudSteps {
+  std::function<void()> beforeChannel;
+  std::function<void()> beforeSpeak;
+};
+
+// True for a voice name that stands for no choice: "" and "Available Voices"
+// (letter case aside).
+bool NoVoiceChosen(const QString& name);
+
+// Reads text aloud on a new channel of each installed voice that bears the
+// chosen name (names compared without regard to letter case), listing the
+// voices anew. The list goes into held.s when keepVoices is true; each new
+// channel replaces held.c. Without speech, or without a voice to speak in,
+// nothing is said and held.c stays as it was. Returns the channels started.
+int ReadAloud(HeldSpeech& held, const QString& name, const QString& text, VoiceChoice choice,
+              StopRule stop = StopRule::EveryMatch, bool keepVoices = false, const ReadAloudSteps& steps = {});
 
 }  // namespace platform

@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 
 #include "model/GameState.h"
@@ -17,6 +15,7 @@
 #include "platform/Speech.h"
 #include "platform/widgets/FormKit.h"
 #include "platform/widgets/ModalRunner.h"
+#include "platform/widgets/SpeakerIcon.h"
 #include "platform/widgets/WindowKit.h"
 
 QPointer<RandomEventWindow> RandomEventWindow::s_instance;
@@ -25,26 +24,6 @@ namespace {
 
 constexpr int kWidth = 395;
 constexpr int kHeight = 165;
-
-// The speaker icon: reads the description aloud when clicked.
-class SpeakerCanvas final : public QWidget {
- public:
-  SpeakerCanvas(RandomEventWindow* owner, QWidget* parent) : QWidget(parent), owner_(owner) {}
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    platform::guard([this] {
-      QPainter g(this);
-      owner_->Canvas1_Paint(g);
-    });
-  }
-  void mousePressEvent(QMouseEvent* event) override {
-    platform::guard([&] { owner_->Canvas1_MouseDown(event->position().toPoint().x(), event->position().toPoint().y()); });
-  }
-
- private:
-  RandomEventWindow* owner_;
-};
 
 using platform::place;
 
@@ -76,10 +55,8 @@ void RandomEventWindow::CreateControls() {
       place(platform::textBlock(this, QString()), "EventDescriptionStaticText", {20, 14, 355, 99});
   platform::setColour(m_EventDescriptionStaticText, QPalette::WindowText, QColor(0x00, 0x00, 0x00));
 
-  m_Canvas1 = place(new SpeakerCanvas(this, this), "Canvas1", {20, 120, 30, 30});
-  m_Canvas1->setFocusPolicy(Qt::NoFocus);
-  m_Canvas1->setCursor(Qt::PointingHandCursor);
-  m_Canvas1->setToolTip(QStringLiteral("Read aloud"));
+  m_Canvas1 = place(new platform::SpeakerIcon(this, &Resources::speakericon, [this] { Canvas1_MouseDown(0, 0); }),
+                    "Canvas1", {20, 120, 30, 30});
 
   m_ContinuePushButton->setFocus();
   connect(m_ContinuePushButton, &QPushButton::clicked, this,
@@ -103,15 +80,9 @@ void RandomEventWindow::ContinuePushButton_Action() {
 }
 
 bool RandomEventWindow::Canvas1_MouseDown(int, int) {
-  if (Preferences::SpeechOn) platform::speech().speak(m_EventDescriptionStaticText->text(), true);
+  if (Preferences::SpeechOn)
+    platform::ReadAloud(m_speech, QString(), m_EventDescriptionStaticText->text(), platform::VoiceChoice::DefaultVoice);
   return false;
-}
-
-void RandomEventWindow::Canvas1_Paint(QPainter& g) {
-  const QImage icon = Resources::speakericon();
-  if (icon.isNull()) return;
-  g.setRenderHint(QPainter::SmoothPixmapTransform);
-  g.drawImage(QRect(0, 0, m_Canvas1->width(), m_Canvas1->height()), icon);
 }
 
 void RandomEventWindow::Canvas1_Open() { m_Canvas1->setVisible(Preferences::SpeechOn); }

@@ -9,9 +9,9 @@
 #include <QPointer>
 
 #include "model/Services.h"
+#include "platform/Speech.h"
 
 class QLabel;
-class QPainter;
 class QPushButton;
 
 class RandomEventWindow : public QDialog, public RandomEventServices {
@@ -37,7 +37,6 @@ class RandomEventWindow : public QDialog, public RandomEventServices {
   void ContinuePushButton_Action();
   // Reads the description aloud when speech is on. Always false.
   bool Canvas1_MouseDown(int x, int y);
-  void Canvas1_Paint(QPainter& g);
   void Canvas1_Open();
   void Event_Open();
   void Event_Close();
@@ -58,6 +57,7 @@ class RandomEventWindow : public QDialog, public RandomEventServices {
   QLabel* m_EventDescriptionStaticText = nullptr;
   QWidget* m_Canvas1 = nullptr;
   bool m_closed = false;
+  platform::HeldSpeech m_speech;  // the reading's channel, cut off when the window goes
 
   static QPointer<RandomEventWindow> s_instance;
 };

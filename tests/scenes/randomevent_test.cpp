@@ -241,23 +241,28 @@ TEST_F(RandomEventTest, TheIconReadsAloudAndEveryCloseSilencesWhenSpeechIsOn) {
     Preferences::SpeechOn = c.speechOn;
     speech.spoken.clear();
     speech.interrupts.clear();
+    speech.channels.clear();
     RandomEventWindow* w = RandomEventWindow::instance();
     ASSERT_TRUE(w->Update(4));
     w->show();
     EXPECT_EQ(w->Canvas1()->isVisible(), c.speechOn);
-    // A click on the icon; a second one starts the reading again.
+    // A click on the icon reads in the default voice; a second one starts
+    // the reading again on a new channel and lets the first go.
     EXPECT_FALSE(w->Canvas1_MouseDown(5, 5));
     QTest::mouseClick(w->Canvas1(), Qt::LeftButton, {}, QPoint(10, 10));
     c.close(w);
     EXPECT_FALSE(w->isVisible());
     if (c.speechOn) {
-      ASSERT_GE(speech.spoken.size(), 3);
-      EXPECT_EQ(speech.spoken[0], shownText(w));
-      EXPECT_EQ(speech.spoken[1], shownText(w));
-      for (qsizetype i = 2; i < speech.spoken.size(); ++i) EXPECT_EQ(speech.spoken[i], QStringLiteral(" "));
+      const QString said = speech.defaultVoice + QStringLiteral(": ") + shownText(w);
+      EXPECT_EQ(speech.channelTexts(), QStringList({said, said}));
+      EXPECT_TRUE(speech.channels[0]->released);
+      EXPECT_TRUE(speech.channels[1]->cutOff);
+      ASSERT_GE(speech.spoken.size(), 1);
+      for (const QString& text : speech.spoken) EXPECT_EQ(text, QStringLiteral(" "));
       EXPECT_FALSE(speech.interrupts.contains(false));
     } else {
       EXPECT_TRUE(speech.spoken.isEmpty());
+      EXPECT_TRUE(speech.channels.empty());
     }
     // A closed window is not used again: the next event gets a new one.
     EXPECT_NE(RandomEventWindow::instance(), w);

@@ -1,6 +1,10 @@
 #pragma once
-// A speech double: records every text spoken and every stop, in order, and
-// installs itself while it lives.
+// A speech double that installs itself while it lives. It offers the voices
+// a test names, and records every channel made (its voice, the texts it was
+// given, whether it was cut off or released) and every simple speak call.
+
+#include <memory>
+#include <vector>
 
 #include <QStringList>
 
@@ -10,24 +14,92 @@ namespace testing_support {
 
 class FakeSpeech final : public platform::Speech {
  public:
+  // One channel made on a voice.
+  struct Channel {
+    QString voice;       // the voice's name
+    qint64 index = 0;    // its number in the list, from 1
+    QStringList texts;   // every text handed to it, in order
+    bool cutOff = false; // an interrupt reached it while it lived
+    bool released = false;
+  };
+
   FakeSpeech() { platform::setSpeech(this); }
   ~FakeSpeech() override { platform::setSpeech(nullptr); }
+  FakeSpeech(const FakeSpeech&) = delete;
+  FakeSpeech& operator=(const FakeSpeech&) = delete;
 
+  // The machine's voices, in order, and the name of the default voice ("" for
+  // none). A machine without speech has neither.
+  QStringList voices{QStringLiteral("Alba"), QStringLiteral("Kal"), QStringLiteral("Slt")};
+  QString defaultVoice = QStringLiteral("Kal");
+  bool channelsAccept = true;  // what a channel's Speak answers
+  bool makesChannels = true;   // false: no voice gives a channel
+
+  std::vector<std::shared_ptr<Channel>> channels;  // every channel made, in order
+  int listings = 0;                                // voice lists made
+  QStringList spoken;                              // texts of the simple speak call
+  QList<bool> interrupts;                          // and the interrupt flag of each
+
+  // The texts spoken on channels, as "voice: text", in order.
+  QStringList channelTexts() const {
+    QStringList out;
+    for (const auto& c : channels)
+      for (const QString& t : c->texts) out << c->voice + QStringLiteral(": ") + t;
+    return out;
+  }
+  // The number of interrupts (simple speak calls with the flag set).
+  int interruptCount() const { return int(interrupts.count(true)); }
+
+  std::unique_ptr<platform::SpeechVoices> Voices() override {
+    ++listings;
+    return std::make_unique<List>(*this, voices, defaultVoice);
+  }
   void speak(const QString& text, bool interrupt) override {
     spoken << text;
     interrupts << interrupt;
-    speaking = !text.trimmed().isEmpty();
+    if (interrupt)
+      for (const auto& c : channels)
+        if (!c->released) c->cutOff = true;
   }
-  void stop() override {
-    ++stops;
-    speaking = false;
-  }
-  bool isSpeaking() const override { return speaking; }
+  bool isSpeaking() const override { return false; }
 
-  QStringList spoken;        // every text, in order
-  QList<bool> interrupts;    // the interrupt flag of each
-  int stops = 0;
-  bool speaking = false;
+ private:
+  class LiveChannel final : public platform::SpeechChannel {
+   public:
+    LiveChannel(std::shared_ptr<Channel> record, bool accepts) : record_(std::move(record)), accepts_(accepts) {}
+    ~LiveChannel() override { record_->released = true; }
+    bool Speak(const QString& text) override {
+      record_->texts << text;
+      return accepts_;
+    }
+    bool SpeechBusy() const override { return !record_->texts.isEmpty() && !record_->cutOff; }
+
+   private:
+    std::shared_ptr<Channel> record_;
+    bool accepts_;
+  };
+
+  class List final : public platform::SpeechVoices {
+   public:
+    List(FakeSpeech& owner, QStringList names, QString defaultName)
+        : owner_(owner), names_(std::move(names)), default_(std::move(defaultName)) {}
+    qint64 VoiceCount() const override { return names_.size(); }
+    QString VoiceName(qint64 i) const override { return i >= 1 && i <= names_.size() ? names_.at(i - 1) : QString(); }
+    QString DefaultVoiceName() const override { return default_; }
+    std::unique_ptr<platform::SpeechChannel> NewChannel(qint64 i) override {
+      if (i < 1 || i > names_.size() || !owner_.makesChannels) return nullptr;
+      auto record = std::make_shared<Channel>();
+      record->voice = names_.at(i - 1);
+      record->index = i;
+      owner_.channels.push_back(record);
+      return std::make_unique<LiveChannel>(record, owner_.channelsAccept);
+    }
+
+   private:
+    FakeSpeech& owner_;
+    QStringList names_;
+    QString default_;
+  };
 };
 
 }  // namespace testing_support
