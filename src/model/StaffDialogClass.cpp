@@ -2,6 +2,7 @@
 
 #include "model/GameState.h"
 #include "model/Globals.h"
+#include "platform/Numbers.h"
 
 QString StaffDialogClass::GetAdviceDialog() {
   const QString symbol = Globals::CurrencySymbol();
@@ -9,7 +10,8 @@ QString StaffDialogClass::GetAdviceDialog() {
     return QStringLiteral("I believe that's all the advice I can give you for now.");
   const QString text = checkedAt(Dialogs, CurrentDialog);
   ++CurrentDialog;
-  GameState::CurrentMiscCosts += 50;
+  GameState::CurrentMiscCosts = platform::addClamped(GameState::CurrentMiscCosts, 50);
+  Globals::gsavegame = true;
   GameState::UpdateLog(QStringLiteral("Solicited independent marketing advice for a cost of ") + symbol +
                        QStringLiteral("50"));
   return text;

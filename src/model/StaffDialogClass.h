@@ -15,6 +15,7 @@ class StaffDialogClass {
   qint64 CurrentDialog = 0;      // index of the next text to hand out
 
   // The next piece of advice at a charge of 50 (booked as this week's other
-  // costs, with a log entry), or the closing sentence once the list is used up.
+  // costs, with a log entry; the game then has unsaved changes), or the
+  // closing sentence once the list is used up.
   virtual QString GetAdviceDialog();
 };
