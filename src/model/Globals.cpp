@@ -2,6 +2,7 @@
 
 #include "model/GameState.h"
 #include "platform/Guard.h"
+#include "platform/Numbers.h"
 #include "platform/Prompts.h"
 
 namespace Globals {
@@ -36,6 +37,13 @@ void SetOfficeWindow() {
 
 void InstallOfficeWindow(std::function<OfficeServices*()> accessor) { officeAccessor = std::move(accessor); }
 void InstallMenuUpdate(std::function<void()> update) { menuUpdate = std::move(update); }
+
+void StartBrowserGeometry() {
+  BrowserWidth = 550;
+  BrowserHeight = 460;
+  BrowserTop = 60;
+  BrowserLeft = platform::truncToInteger(double(platform::subClamped(GetOfficeWindow().Width(), 550)) / 2.0);
+}
 
 void MessageOK(const QString& message, const QString& explanation, const QString&) {
   platform::Message m;

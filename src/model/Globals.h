@@ -52,6 +52,14 @@ inline qint64 intitialinstruction = 0;
 inline qint64 IntitialSecretaryInstruction = 0;
 inline bool mdown = false;
 
+// Position and size of the browser page that was last moved, resized or
+// closed, in screen pixels. The browser pages write them; nothing reads
+// them back.
+inline qint64 BrowserLeft = 0;
+inline qint64 BrowserTop = 0;
+inline qint64 BrowserWidth = 0;
+inline qint64 BrowserHeight = 0;
+
 // The symbol of a currency code: "$", "£", "€", the player's own symbol for
 // 3, and "" for any other code.
 QString CurrencySymbolFor(qint64 code);
@@ -65,6 +73,10 @@ void SetOfficeWindow();
 // Installed by the program at start-up (and by tests).
 void InstallOfficeWindow(std::function<OfficeServices*()> accessor);
 void InstallMenuUpdate(std::function<void()> update);
+
+// The browser geometry of start-up: a page 550 x 460 at top 60, centred
+// across the office's width: left trunc((office width - 550) / 2).
+void StartBrowserGeometry();
 
 // A modal note box with one "OK" button. The third text is not shown.
 void MessageOK(const QString& message, const QString& explanation, const QString& third = QString());

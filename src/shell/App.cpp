@@ -244,6 +244,7 @@ void App::Event_Open() {
   platform::guard([] { Globals::LoadHeadlines(); });
   platform::guard([] { Globals::LoadWorksheets(); });
   platform::guard([] { Globals::SetOfficeWindow(); });
+  platform::guard([] { Globals::StartBrowserGeometry(); });
   platform::guard([] { GameState::ExecuteNewGame(); });
   platform::guard([] { platform::runModal(ScenarioWnd::instance()); });
 }

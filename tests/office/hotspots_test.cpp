@@ -115,7 +115,7 @@ TEST_F(HotSpotTest, EverySpotOpensItsWindowCentredOverTheOffice) {
       {"EmploymentHotSpot", "Meeting", 442},          {"BankHotSpot", "Meeting", 442},
       {"MarketAnalystHotSpot", "Meeting", 442},       {"SalesMeetingHotSpot", "Conference Room", 640},
       {"MarketAnalysisHotSpot", "Marketing Department", 640}, {"FileHotSpot", "Parts Database", 700},
-      {"LaptopHotSpot", "Home", 551},                 {"StaffDBHotSpot", "Staff Details", 516},
+      {"LaptopHotSpot", "Home", 550},                 {"StaffDBHotSpot", "Staff Details", 516},
   };
   Office1024Window& o = MakeOffice();
   o.move(100, 40);

@@ -1,5 +1,7 @@
 // Start-up and the game handed over by the desktop.
 
+#include <array>
+
 #include <QDir>
 #include <QFile>
 #include <QMenuBar>
@@ -45,8 +47,14 @@ TEST_F(StartTest, FromEmptyFoldersTheFirstGameAndTheScenarioFollow) {
     sounds.made.clear();
     office.shows = 0;
     office.title = "Marlet";
+    office.width = 1001;
 
     App::Event_Open();
+
+    // The browser's geometry starts as a page of 550 x 460 centred across the office.
+    EXPECT_EQ((std::array<qint64, 4>{Globals::BrowserLeft, Globals::BrowserTop, Globals::BrowserWidth,
+                                     Globals::BrowserHeight}),
+              (std::array<qint64, 4>{225, 60, 550, 460}));
 
     EXPECT_TRUE(QFileInfo::exists(preferenceFile));
     EXPECT_EQ(office.shows, 1);

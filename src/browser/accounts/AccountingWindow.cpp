@@ -1,0 +1,3 @@
+#include "browser/accounts/AccountingWindow.h"
+
+AccountingWindow::AccountingWindow() : OneWindow(BrowserPageKind::Accounting) { Event_Open(); }

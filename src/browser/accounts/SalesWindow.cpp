@@ -1,0 +1,3 @@
+#include "browser/accounts/SalesWindow.h"
+
+SalesWindow::SalesWindow() : OneWindow(BrowserPageKind::Sales) { Event_Open(); }

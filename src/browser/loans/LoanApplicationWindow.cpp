@@ -1,0 +1,3 @@
+#include "browser/loans/LoanApplicationWindow.h"
+
+LoanApplicationWindow::LoanApplicationWindow() : OneWindow(BrowserPageKind::LoanApplication) { Event_Open(); }

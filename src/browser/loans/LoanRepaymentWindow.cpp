@@ -1,0 +1,3 @@
+#include "browser/loans/LoanRepaymentWindow.h"
+
+LoanRepaymentWindow::LoanRepaymentWindow() : OneWindow(BrowserPageKind::LoanRepayment) { Event_Open(); }

@@ -1,0 +1,3 @@
+#include "browser/purchasing/PurchasingWindow.h"
+
+PurchasingWindow::PurchasingWindow() : OneWindow(BrowserPageKind::Purchasing) { Event_Open(); }

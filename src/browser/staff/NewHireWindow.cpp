@@ -1,0 +1,3 @@
+#include "browser/staff/NewHireWindow.h"
+
+NewHireWindow::NewHireWindow() : OneWindow(BrowserPageKind::Hire) { Event_Open(); }

@@ -1,0 +1,3 @@
+#include "browser/staff/WageWindow.h"
+
+WageWindow::WageWindow() : OneWindow(BrowserPageKind::Wages) { Event_Open(); }

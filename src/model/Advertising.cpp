@@ -1,0 +1,36 @@
+#include "model/Advertising.h"
+
+#include <cmath>
+
+#include "model/GameState.h"
+#include "model/Globals.h"
+#include "platform/Numbers.h"
+
+namespace GameState {
+
+qint64 AdvertisingSpotCost(double radio, double newspaper, double tv) {
+  using platform::truncToInteger;
+  const qint64 afterRadio = truncToInteger(std::fabs(radio) * double(kRadioSpotPrice));
+  const qint64 afterNewspaper = truncToInteger(double(afterRadio) + std::fabs(newspaper) * double(kNewspaperSpotPrice));
+  return truncToInteger(double(afterNewspaper) + std::fabs(tv) * double(kTVSpotPrice));
+}
+
+QString AdvertisingOrderEntry(const QString& radio, const QString& newspaper, const QString& tv, qint64 cost) {
+  if (Globals::ccurrency < 0 || Globals::ccurrency > 3) return QString();
+  return QStringLiteral("Advertising Order for ") + radio + QStringLiteral(" radio, ") + newspaper +
+         QStringLiteral(" newspaper and ") + tv + QStringLiteral(" TV spots were placed at a cost of ") +
+         Globals::CurrencySymbol() + platform::integerText(cost) + QStringLiteral(".");
+}
+
+bool PlaceAdvertisingOrder(qint64 cost, const QString& radio, const QString& newspaper, const QString& tv) {
+  if (CurrentCapital < cost) return false;
+  CurrentCapital = platform::subClamped(CurrentCapital, cost);
+  CurrentAdvertisingCost = platform::addClamped(CurrentAdvertisingCost, cost);
+  CalculateMarketingFactor();
+  const QString entry = AdvertisingOrderEntry(radio, newspaper, tv, cost);
+  if (!entry.isEmpty()) UpdateLog(entry);
+  Globals::gsavegame = true;
+  return true;
+}
+
+}  // namespace GameState

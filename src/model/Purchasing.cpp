@@ -1,0 +1,42 @@
+#include "model/Purchasing.h"
+
+#include <cstdlib>
+
+#include "model/GameState.h"
+#include "model/Globals.h"
+#include "platform/Numbers.h"
+
+namespace GameState {
+
+qint64 WholeParts(double quantity) { return platform::truncToInteger(quantity); }
+
+qint64 PartsOrderCost(const PartQuantities& order) {
+  qint64 total = 0;
+  for (qint64 i = 0; i < kParts; ++i)
+    total = platform::addClamped(total, platform::mulClamped(WholeParts(order[i]), PartCost[i]));
+  return total;
+}
+
+bool OrderWithinCapital(qint64 total) { return total < CurrentCapital; }
+
+bool ReturnsCovered(const PartQuantities& order) {
+  for (qint64 i = 0; i < kParts; ++i) {
+    const qint64 q = WholeParts(order[i]);
+    // Returning more than the stock would leave less than none.
+    if (q < 0 && platform::addClamped(PartsInventory[i], q) < 0) return false;
+  }
+  return true;
+}
+
+void ApplyPartsOrder(const PartQuantities& order, qint64 total) {
+  CurrentCapital = platform::subClamped(CurrentCapital, total);
+  for (qint64 i = 0; i < kParts; ++i)
+    PartsInventory[i] = platform::addClamped(PartsInventory[i], WholeParts(order[i]));
+  CalculateProductionPotential();
+  CurrentProductionCost = platform::addClamped(CurrentProductionCost, total);
+  Globals::gsavegame = true;
+}
+
+qint64 EasyOrderQuantity(qint64 computers, qint64 part) { return platform::mulClamped(computers, RequiredParts[part]); }
+
+}  // namespace GameState
