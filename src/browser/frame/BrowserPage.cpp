@@ -76,7 +76,9 @@ const PageFrame& FrameOf(BrowserPageKind kind) {
 }
 
 BrowserPage::BrowserPage(BrowserPageKind kind)
-    : QWidget(platform::OfficeWidgetIfAny(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    // No parent: the modality keeps the page in front of the office, and a
+    // page outlives nothing it needs.
+    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                                  Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint),
       m_frame(FrameOf(kind)) {
   setAttribute(Qt::WA_DeleteOnClose);
