@@ -62,6 +62,21 @@ class BrowserTest : public ::testing::Test {
     QTest::mouseRelease(link, Qt::LeftButton, Qt::NoModifier, release);
   }
 
+  // Replaces the text of a field as the player does: select it all and type.
+  static void Type(QLineEdit* field, const QString& text) {
+    field->setFocus();
+    field->selectAll();
+    if (text.isEmpty())
+      QTest::keyClick(field, Qt::Key_Delete);
+    else
+      QTest::keyClicks(field, text);
+  }
+
+  // A colour of a control's palette.
+  static QColor ColourOf(const QWidget* w, QPalette::ColorRole role = QPalette::WindowText) {
+    return w->palette().color(role);
+  }
+
   // The browser pages on the screen, by title.
   static QStringList OpenPages() {
     QStringList titles;

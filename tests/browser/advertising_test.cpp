@@ -23,17 +23,11 @@ class AdvertisingTest : public BrowserTest {
     page->Show();
     return page;
   }
-  static void Type(QLineEdit* field, const QString& text) {
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClicks(field, text);
-  }
   static void Order(AdvertisingWindow* page, const char* radio, const char* newspaper, const char* tv) {
     Type(page->RadioEditField(), QString::fromLatin1(radio));
     Type(page->NewspaperField(), QString::fromLatin1(newspaper));
     Type(page->TVEditField(), QString::fromLatin1(tv));
   }
-  static QColor ColourOf(const QLabel* l) { return l->palette().color(QPalette::WindowText); }
 };
 
 }  // namespace

@@ -88,16 +88,33 @@ TEST_F(HomeTest, EachDepartmentLinkOpensItsPageOverTheOfficeAndClosesHome) {
   EXPECT_TRUE(prompts.shown.empty());
 }
 
-TEST_F(HomeTest, ALinkToAnOpenPageBringsItBackOverTheOffice) {
-  PurchasingWindow* purchasing = PurchasingWindow::instance();
-  purchasing->Show();
-  purchasing->move(3, 9);
-  HomeWindow* home = HomeWindow::instance();
-  home->Show();
-  PressAndRelease(home->LinkClass1());
-  EXPECT_EQ(PurchasingWindow::instance(), purchasing);
-  EXPECT_EQ(purchasing->pos(), QPoint(337, 9));
-  EXPECT_EQ(OpenPages(), QStringList{"Purchasing"});
+TEST_F(HomeTest, ALinkToAnOpenPageShowsThatSamePage) {
+  // The home page places its target over the office again; a hub only shows it.
+  struct Case {
+    BrowserPage* (*target)();
+    BrowserPage* (*from)();
+    LinkClass* (*link)(BrowserPage*);
+    QPoint at;
+  };
+  const Case cases[] = {
+      {make<PurchasingWindow>, make<HomeWindow>,
+       [](BrowserPage* p) { return static_cast<HomeWindow*>(p)->LinkClass1(); }, {337, 9}},
+      {make<LoanRepaymentWindow>, make<BankingWindow>,
+       [](BrowserPage* p) { return static_cast<BankingWindow*>(p)->StaticText6(); }, {3, 9}},
+  };
+  for (const auto& c : cases) {
+    BrowserPage* target = c.target();
+    target->Show();
+    target->move(3, 9);
+    BrowserPage* from = c.from();
+    from->Show();
+    PressAndRelease(c.link(from));
+    EXPECT_EQ(c.target(), target);
+    EXPECT_EQ(target->pos(), c.at);
+    EXPECT_EQ(OpenPages(), QStringList{target->windowTitle()});
+    target->close();
+    Settle();
+  }
 }
 
 TEST_F(HomeTest, HomePageLinkOfEveryOtherPageLeadsBackAndPagesAreMadeAfresh) {
@@ -156,18 +173,6 @@ TEST_F(HomeTest, HubsLeadToTheirDepartmentsPages) {
       Settle();
     }
   }
-}
-
-TEST_F(HomeTest, HubLinkToAnOpenPageShowsThatSamePage) {
-  LoanRepaymentWindow* repay = LoanRepaymentWindow::instance();
-  repay->Show();
-  repay->move(20, 30);
-  BankingWindow* bank = BankingWindow::instance();
-  bank->Show();
-  PressAndRelease(bank->StaticText6());
-  EXPECT_EQ(LoanRepaymentWindow::instance(), repay);
-  EXPECT_EQ(repay->pos(), QPoint(20, 30));  // shown, not placed again
-  EXPECT_EQ(OpenPages(), QStringList{"Loan Repayment"});
 }
 
 // The laptop on a new game.

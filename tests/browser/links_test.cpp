@@ -16,8 +16,6 @@ using LinkTest = BrowserTest;
 const QString kNil =
     QStringLiteral("The program is missing a needed item. Contact Vorn Software and tell them where it is happening.");
 
-QColor TextColour(const QWidget* w) { return w->palette().color(QPalette::WindowText); }
-
 void Enter(QWidget* w) {
   QEnterEvent e(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
   QApplication::sendEvent(w, &e);
@@ -37,12 +35,12 @@ TEST_F(LinkTest, LinksAreBlueAndUnderlinedAndPaleUnderThePointer) {
   for (LinkClass* link : {home->StaticText5(), home->LinkClass1(), bank->StaticText6(),
                           static_cast<LinkClass*>(bank->HomeLinkClass1())}) {
     SCOPED_TRACE(link->text().toStdString());
-    EXPECT_EQ(TextColour(link), blue);
+    EXPECT_EQ(ColourOf(link), blue);
     EXPECT_TRUE(link->font().underline());
     Enter(link);
-    EXPECT_EQ(TextColour(link), pale);
+    EXPECT_EQ(ColourOf(link), pale);
     Leave(link);
-    EXPECT_EQ(TextColour(link), blue);
+    EXPECT_EQ(ColourOf(link), blue);
   }
   // The page's look first, then the link's own: blue and underlined whatever it was given.
   LinkClass own(QStringLiteral("x"));
@@ -51,7 +49,7 @@ TEST_F(LinkTest, LinksAreBlueAndUnderlinedAndPaleUnderThePointer) {
   own.setFont(plain);
   own.Event_Open();
   EXPECT_TRUE(own.font().underline());
-  EXPECT_EQ(TextColour(&own), blue);
+  EXPECT_EQ(ColourOf(&own), blue);
 }
 
 TEST_F(LinkTest, APressClaimedByTheLinkActsWhereverItIsReleased) {

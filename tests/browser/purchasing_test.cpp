@@ -32,23 +32,12 @@ class PurchasingTest : public BrowserTest {
     return page;
   }
 
-  // Replaces the text of a field as the player does: select it all and type.
-  static void Type(QLineEdit* field, const QString& text) {
-    field->setFocus();
-    field->selectAll();
-    if (text.isEmpty())
-      QTest::keyClick(field, Qt::Key_Delete);
-    else
-      QTest::keyClicks(field, text);
-  }
-
   static QStringList Quantities(const PurchasingWindow* page) {
     QStringList q;
     for (qint64 i = 0; i < 8; ++i) q << page->OrderQtyEditField(i)->text();
     return q;
   }
-  static QColor TextOf(const QWidget* w) { return w->palette().color(QPalette::Text); }
-  static QColor ColourOf(const QLabel* l) { return l->palette().color(QPalette::WindowText); }
+  static QColor TextOf(const QWidget* w) { return ColourOf(w, QPalette::Text); }
 };
 
 }  // namespace

@@ -21,7 +21,7 @@
 //     WageWindow() : OneWindow(BrowserPageKind::Wages) {
 //       // The page's own controls, in their order, from the page's table:
 //       m_Rectangle5 = AddRectangle("Rectangle5", {..}, kPanel);
-//       m_StaffEditField = AddField("StaffEditField", {..}, "0", {.size = 12});
+//       m_StaffEditField = AddField("StaffEditField", {..}, "0", false, {.size = 12});
 //       connect(m_StaffEditField, &QLineEdit::textChanged, this,
 //               [this] { platform::guard([this] { StaffEditField_TextChange(); }); });
 //       Event_Open();  // last: runs the frame's opening around Opening()
