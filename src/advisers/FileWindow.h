@@ -1,9 +1,9 @@
 #pragma once
 // "Parts Database": what each of the eight computer parts is and does.
 
-#include "office/StandIn.h"
+#include "platform/widgets/PlainDialog.h"
 
-class FileWindow : public standin::Dialog<FileWindow> {
+class FileWindow : public platform::PlainDialog<FileWindow> {
   Q_OBJECT
  public:
   explicit FileWindow(QWidget* parent = nullptr);

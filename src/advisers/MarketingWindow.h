@@ -1,9 +1,9 @@
 #pragma once
 // "Marketing Department": the market analyst's view of the market.
 
-#include "office/StandIn.h"
+#include "platform/widgets/PlainDialog.h"
 
-class MarketingWindow : public standin::Dialog<MarketingWindow> {
+class MarketingWindow : public platform::PlainDialog<MarketingWindow> {
   Q_OBJECT
  public:
   explicit MarketingWindow(QWidget* parent = nullptr);

@@ -2,10 +2,10 @@
 
 #include <QLabel>
 
-#include "office/StandIn.h"
+#include "platform/widgets/PlainDialog.h"
 
-StaffDialogWindow::StaffDialogWindow(QWidget* parent) : Dialog(parent) {
-  const standin::Page page = standin::Build(this, QStringLiteral("Meeting"), 442, 300, QString(), QString(), true);
+StaffDialogWindow::StaffDialogWindow(QWidget* parent) : PlainDialog(parent) {
+  const platform::PlainPage page = platform::BuildPlainPage(this, QStringLiteral("Meeting"), 442, 300, QString(), QString(), true);
   heading_ = page.heading;
   picture_ = page.picture;
   text_ = page.text;
@@ -18,5 +18,5 @@ void StaffDialogWindow::LoadParameters(const QString& text, const QImage& pictur
   StaffID = kind;
   heading_->setText(kind >= 0 && kind < 6 ? QString::fromUtf8(kTitles[kind]) : QStringLiteral("Meeting"));
   text_->setText(text);
-  standin::SetPicture(picture_, picture);
+  platform::ShowPlainPicture(picture_, picture);
 }

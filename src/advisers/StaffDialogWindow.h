@@ -5,11 +5,11 @@
 #include <QImage>
 #include <QString>
 
-#include "office/StandIn.h"
+#include "platform/widgets/PlainDialog.h"
 
 class QLabel;
 
-class StaffDialogWindow : public standin::Dialog<StaffDialogWindow> {
+class StaffDialogWindow : public platform::PlainDialog<StaffDialogWindow> {
   Q_OBJECT
  public:
   explicit StaffDialogWindow(QWidget* parent = nullptr);

@@ -1,13 +1,13 @@
 #pragma once
 // The top-ten table of companies, with the result of the year when there is one.
 
-#include "shell/SingleWindow.h"
+#include "platform/widgets/SingleWindow.h"
 
 class QLabel;
 class QPushButton;
 class QTableWidget;
 
-class TopTenWindow : public SingleWindow<TopTenWindow> {
+class TopTenWindow : public platform::SingleWindow<TopTenWindow> {
   Q_OBJECT
  public:
   QTableWidget* TopTenList() const { return TopTenList_; }

@@ -5,12 +5,12 @@
 // the print-out and the saved file, never the game's log, and is gone at the
 // next opening.
 
-#include "shell/SingleWindow.h"
+#include "platform/widgets/SingleWindow.h"
 
 class QPlainTextEdit;
 class QPushButton;
 
-class EventLogWindow : public SingleWindow<EventLogWindow> {
+class EventLogWindow : public platform::SingleWindow<EventLogWindow> {
   Q_OBJECT
  public:
   // Title "Business Log for " and the company name; the text that heading,

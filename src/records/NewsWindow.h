@@ -1,9 +1,9 @@
 #pragma once
 // The weekly newspaper with the week's story about the computer market.
 
-#include "office/StandIn.h"
+#include "platform/widgets/PlainDialog.h"
 
-class NewsWindow : public standin::Dialog<NewsWindow> {
+class NewsWindow : public platform::PlainDialog<NewsWindow> {
   Q_OBJECT
  public:
   explicit NewsWindow(QWidget* parent = nullptr);

@@ -3,13 +3,13 @@
 // Worksheets menu. It reads the worksheet number from Globals::worksheet when
 // it opens.
 
-#include "shell/SingleWindow.h"
+#include "platform/widgets/SingleWindow.h"
 
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
-class WorksheetWnd : public SingleWindow<WorksheetWnd> {
+class WorksheetWnd : public platform::SingleWindow<WorksheetWnd> {
   Q_OBJECT
  public:
   // The worksheet shown (1 to 21), 0 before the window first opened.

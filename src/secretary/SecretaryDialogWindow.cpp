@@ -1,16 +1,16 @@
 #include "secretary/SecretaryDialogWindow.h"
 
 #include "model/Resources.h"
-#include "office/StandIn.h"
+#include "platform/widgets/PlainDialog.h"
 
-SecretaryDialogWindow::SecretaryDialogWindow(QWidget* parent) : Dialog(parent) {
-  const standin::Page page = standin::Build(
+SecretaryDialogWindow::SecretaryDialogWindow(QWidget* parent) : PlainDialog(parent) {
+  const platform::PlainPage page = platform::BuildPlainPage(
       this, QStringLiteral("Secretary Meeting"), 431, 321, QStringLiteral("Zovid Vivi, the Secretary"),
       QStringLiteral("Hello, I am Zovid Vivi. I keep the office running while you run the company.\n\n"
                      "Each week: buy parts, check your staff, order a production run, then set your "
                      "price at the sales meeting in the conference room."),
       true);
-  standin::SetPicture(page.picture, Resources::Girl1Pict());
+  platform::ShowPlainPicture(page.picture, Resources::Girl1Pict());
 }
 
 void SecretaryDialogWindow::LoadParameters(const QImage&) {}

@@ -4,9 +4,9 @@
 
 #include <QImage>
 
-#include "office/StandIn.h"
+#include "platform/widgets/PlainDialog.h"
 
-class SecretaryDialogWindow : public standin::Dialog<SecretaryDialogWindow> {
+class SecretaryDialogWindow : public platform::PlainDialog<SecretaryDialogWindow> {
   Q_OBJECT
  public:
   explicit SecretaryDialogWindow(QWidget* parent = nullptr);

@@ -22,13 +22,6 @@ constexpr Place kText2{194, 186, 247, 201};
 
 }  // namespace
 
-QPointer<ScenarioWnd> ScenarioWnd::instance_;
-
-ScenarioWnd* ScenarioWnd::instance() {
-  if (instance_.isNull()) instance_ = new ScenarioWnd(platform::OfficeWidgetIfAny());
-  return instance_.data();
-}
-
 QString ScenarioWnd::ScenarioText() {
   return QStringList{
       QStringLiteral("You have been hired as the Manager of a new computer manufacturing company on a 1 year "
@@ -59,7 +52,7 @@ QString ScenarioWnd::DutiesText() {
       .join(QLatin1Char('\n'));
 }
 
-ScenarioWnd::ScenarioWnd(QWidget* parent) : QDialog(parent) {
+ScenarioWnd::ScenarioWnd(QWidget* parent) : OneWindow(parent) {
   setAttribute(Qt::WA_DeleteOnClose);
   Layout();
   CreateControls();
@@ -119,12 +112,6 @@ void ScenarioWnd::Event_Open() {
 }
 
 void ScenarioWnd::BevelButton1_Action() { close(); }
-
-void ScenarioWnd::done(int result) {
-  // However it closes, a closed scenario is gone.
-  if (instance_ == this) instance_.clear();
-  QDialog::done(result);
-}
 
 void ScenarioWnd::paintEvent(QPaintEvent*) {
   platform::guard([this] {

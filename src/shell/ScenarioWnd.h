@@ -4,17 +4,15 @@
 // ends it.
 
 #include <QDialog>
-#include <QPointer>
+
+#include "platform/widgets/WindowKit.h"
 
 class QLabel;
 class QPushButton;
 
-class ScenarioWnd : public QDialog {
+class ScenarioWnd : public platform::OneWindow<ScenarioWnd> {
   Q_OBJECT
  public:
-  // The scenario window, created on first use and again after it closed.
-  static ScenarioWnd* instance();
-
   QPushButton* BevelButton1() const { return BevelButton1_; }
   QLabel* StaticText1() const { return StaticText1_; }
   QLabel* StaticText2() const { return StaticText2_; }
@@ -24,12 +22,15 @@ class ScenarioWnd : public QDialog {
   static QString DutiesText();
 
  protected:
-  explicit ScenarioWnd(QWidget* parent);
+  // The scenario over parent, the office unless told. The one window is
+  // ScenarioWnd::instance(), made on first use and again after it closed.
+  explicit ScenarioWnd(QWidget* parent = platform::OfficeWidgetIfAny());
   void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
-  void done(int result) override;
 
  private:
+  friend class platform::OneWindow<ScenarioWnd>;  // the accessor makes it
+
   void Layout();
   void CreateControls();
   void Event_Open();
@@ -39,5 +40,4 @@ class ScenarioWnd : public QDialog {
   QLabel* StaticText1_ = nullptr;
   QLabel* StaticText2_ = nullptr;
   bool opened_ = false;
-  static QPointer<ScenarioWnd> instance_;
 };

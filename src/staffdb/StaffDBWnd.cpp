@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include <QCloseEvent>
 #include <QFont>
 #include <QKeyEvent>
 #include <QLabel>
@@ -148,12 +147,7 @@ void paintPortrait(QPainter& g, const QImage& picture) {
 
 }  // namespace
 
-StaffDBWnd* StaffDBWnd::instance() {
-  if (instance_.isNull() || instance_->closed_) instance_ = new StaffDBWnd(platform::OfficeWidgetIfAny());
-  return instance_.data();
-}
-
-StaffDBWnd::StaffDBWnd(QWidget* parent) : QDialog(parent) {
+StaffDBWnd::StaffDBWnd(QWidget* parent) : OneWindow(parent) {
   Layout();
   CreateControls();
 }
@@ -258,14 +252,4 @@ void StaffDBWnd::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QDialog::keyPressEvent(event);
-}
-
-void StaffDBWnd::done(int result) {
-  closed_ = true;
-  QDialog::done(result);
-}
-
-void StaffDBWnd::closeEvent(QCloseEvent* event) {
-  QDialog::closeEvent(event);
-  if (event->isAccepted()) closed_ = true;
 }

@@ -8,8 +8,9 @@
 #include <array>
 
 #include <QDialog>
-#include <QPointer>
 #include <QString>
+
+#include "platform/widgets/WindowKit.h"
 
 class Canvas;
 class QKeyEvent;
@@ -19,15 +20,13 @@ class QPushButton;
 class QTabWidget;
 class QWidget;
 
-class StaffDBWnd : public QDialog {
+class StaffDBWnd : public platform::OneWindow<StaffDBWnd> {
   Q_OBJECT
 
  public:
-  // The open window, or a new one when none is open.
-  static StaffDBWnd* instance();
-
-  // A modal dialog over parent (the office unless told), centred on the screen.
-  explicit StaffDBWnd(QWidget* parent = nullptr);
+  // A modal dialog over parent (the office unless told), centred on the
+  // screen. The one window is StaffDBWnd::instance().
+  explicit StaffDBWnd(QWidget* parent = platform::OfficeWidgetIfAny());
 
   static constexpr int kTabs = 5;          // four staff cards and "New Staff"
   static constexpr int kRows = 10;         // labels and fields on each tab
@@ -60,8 +59,6 @@ class StaffDBWnd : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
-  void done(int result) override;
-  void closeEvent(QCloseEvent* event) override;
 
  private:
   void Layout();
@@ -79,7 +76,4 @@ class StaffDBWnd : public QDialog {
 
   // The New Staff record as the last Print collected it.
   QString Name, Address, dob, position, medicare, kin, phone, Absent, Leave, medical;
-
-  bool closed_ = false;
-  static inline QPointer<StaffDBWnd> instance_;
 };

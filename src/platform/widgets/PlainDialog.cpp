@@ -1,4 +1,4 @@
-#include "office/StandIn.h"
+#include "platform/widgets/PlainDialog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,14 +9,14 @@
 #include "platform/Guard.h"
 #include "platform/widgets/WindowKit.h"
 
-namespace standin {
+namespace platform {
 
-Page Build(QDialog* dialog, const QString& title, int width, int height, const QString& heading,
-           const QString& text, bool withPicture) {
-  Page page;
+PlainPage BuildPlainPage(QDialog* dialog, const QString& title, int width, int height, const QString& heading,
+                         const QString& text, bool withPicture) {
+  PlainPage page;
   dialog->setWindowTitle(title);
   dialog->setFixedSize(width, height);
-  platform::CentreOnScreen(dialog);
+  CentreOnScreen(dialog);
 
   auto* outer = new QVBoxLayout(dialog);
   outer->setContentsMargins(0, 0, 0, 12);
@@ -52,13 +52,13 @@ Page Build(QDialog* dialog, const QString& title, int width, int height, const Q
   auto* ok = new QPushButton(QStringLiteral("Continue"), dialog);
   ok->setObjectName(QStringLiteral("ContinueBtn"));
   ok->setDefault(true);
-  QObject::connect(ok, &QPushButton::clicked, dialog, [dialog] { platform::guard([&] { dialog->accept(); }); });
+  QObject::connect(ok, &QPushButton::clicked, dialog, [dialog] { guard([&] { dialog->accept(); }); });
   buttons->addWidget(ok);
   outer->addLayout(buttons);
   return page;
 }
 
-void SetPicture(QLabel* label, const QImage& picture) {
+void ShowPlainPicture(QLabel* label, const QImage& picture) {
   if (!label) return;
   if (picture.isNull()) {
     label->clear();
@@ -68,4 +68,4 @@ void SetPicture(QLabel* label, const QImage& picture) {
       picture.scaled(label->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
 }
 
-}  // namespace standin
+}  // namespace platform
