@@ -45,7 +45,14 @@ class OneWindow : public Base {
   // The one window, made on first use and again once it has closed.
   template <class... Args>
   static Self* instance(Args&&... args) {
-    if (live_.isNull() || live_->closed_) live_ = new Self(std::forward<Args>(args)...);
+    return instanceMadeBy([&] { return new Self(std::forward<Args>(args)...); });
+  }
+
+  // The same, for a base that makes the window its own way: make() is
+  // called for a new window only, and returns it.
+  template <class Make>
+  static Self* instanceMadeBy(Make&& make) {
+    if (live_.isNull() || live_->closed_) live_ = make();
     return live_.data();
   }
 
