@@ -1,12 +1,12 @@
 #include "endgame/EndOfGame.h"
 
 #include "endgame/AuditorsReport.h"
-#include "model/Globals.h"
-#include "model/Preferences.h"
+#include "endgame/TopTenNameWnd.h"
+#include "platform/widgets/ModalRunner.h"
 
 void EndOfGame::PrintReport() { PrintAuditorsReport(); }
 
-void EndOfGame::AskTopTenName() { Globals::TopTenName = Preferences::CompanyName; }
+void EndOfGame::AskTopTenName() { platform::runModal(TopTenNameWnd::instance()); }
 
 EndOfGame& EndOfGame::instance() {
   static EndOfGame services;

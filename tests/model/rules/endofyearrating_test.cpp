@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QStandardPaths>
 
@@ -14,6 +15,7 @@
 #include "model/Preferences.h"
 #include "support/Fakes.h"
 #include "support/FakeWeeklyServices.h"
+#include "support/FileTroubles.h"
 #include "support/StartCompany.h"
 
 namespace {
@@ -261,6 +263,21 @@ TEST_F(Rating, ALongNameIsKeptAsFarAsTheFileHoldsIt) {
     Preferences::InitPreferences();
     EXPECT_EQ(Preferences::TopTen[0][0], c.stored);
   }
+}
+
+TEST_F(Rating, AFileThatCannotBeWrittenIsToldOnceAndKeepsTheOldTable) {
+  ASSERT_TRUE(Preferences::WritePreferenceFile());
+  const QByteArray before = preferenceBytes();
+  testing_support::ReadOnlyFolder locked(QFileInfo(preferencePath()).absolutePath());
+  if (!locked.works()) GTEST_SKIP() << "no read-only folder can be made here";
+  window.typed = {QStringLiteral("acme computers")};
+  GameState::RateCompany(QStringLiteral("Revov Adiduvira"), 60000);
+  EXPECT_EQ(prompts.messages(), QStringList{"Problems writing Preferences."});
+  EXPECT_EQ(preferenceBytes(), before);
+  // The row stays in memory for the next write, and the sentence stands.
+  EXPECT_EQ(Preferences::TopTen[0][0], "Acme Computers");
+  EXPECT_EQ(Preferences::TopTen[0][1], "60,000");
+  EXPECT_TRUE(GameState::ResultText.startsWith("Congratulations Revov Adiduvira"));
 }
 
 TEST_F(Rating, AFinishedYearEntersTheFileUnderTheTypedName) {
