@@ -233,8 +233,9 @@ TEST_F(SalesCentreTest, EndOfTheYearOpensTheTopTenOnlyWithCapitalAboveNothing) {
   const QString congratulations = QStringLiteral("Congratulations on finishing your 1 Year contract!!!");
   const QString bankrupt = QStringLiteral("You Are Now Bankrupt!!!");
   const QString topTen = QStringLiteral("Top Ten Companies");
+  const QString nameEntry = QStringLiteral("Top Ten Entry");
   const Case cases[] = {
-      {"week 52, capital 1", 51, 1, {congratulations}, {topTen}, 1},
+      {"week 52, capital 1", 51, 1, {congratulations}, {nameEntry, topTen}, 1},
       {"week 52, capital 0", 51, 0, {congratulations}, {}, 1},
       {"week 52, capital -1", 51, -1, {bankrupt}, {}, 0},
       {"bankrupt in week 20", 19, -1, {bankrupt}, {}, 0},
