@@ -1,0 +1,85 @@
+#include "model/rules/Loans.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "model/GameState.h"
+#include "model/Globals.h"
+#include "platform/Numbers.h"
+
+namespace Rules {
+
+namespace {
+
+// The four currency codes the game knows; under any other no line is logged.
+bool KnownCurrency() { return Globals::ccurrency >= 0 && Globals::ccurrency <= 3; }
+
+// The charge and the credit left after the balance has changed.
+void SetChargeAndCredit() {
+  GameState::CurrentInterestCost = WeeklyInterest(GameState::LoanBalance, GameState::LoanInterestRate);
+  GameState::LoanMax = CreditLeft(GameState::LoanBalance);
+}
+
+}  // namespace
+
+qint64 LoanAmountOfText(const QString& text) {
+  return platform::truncToInteger(std::fabs(platform::readNumber(text)));
+}
+
+qint64 CreditLeft(qint64 balance) { return platform::subClamped(kLoanCeiling, balance); }
+
+qint64 WeeklyInterest(qint64 balance, double rate) {
+  return platform::truncToInteger(double(balance) * rate / 100.0 / 52.0);
+}
+
+bool LoanWithinCredit(qint64 request, qint64 balance) { return request <= CreditLeft(balance); }
+
+bool RepaymentAllowed(qint64 amount, qint64 balance, qint64 capital) { return amount <= balance && amount <= capital; }
+
+QString LoanEntry(qint64 request, qint64 balance) {
+  if (!KnownCurrency()) return QString();
+  const QString s = Globals::CurrencySymbol();
+  return QStringLiteral("A bank loan was approved for ") + s + platform::integerText(request) +
+         QStringLiteral(" creating a total loan balance of ") + s + platform::integerText(balance) + u'.';
+}
+
+QString RepaymentEntry(qint64 amount, qint64 balance) {
+  if (!KnownCurrency()) return QString();
+  const QString s = Globals::CurrencySymbol();
+  return QStringLiteral("A payment of ") + s + platform::integerText(amount) +
+         QStringLiteral(" was made on the bank loan leaving a balance of ") + s + platform::integerText(balance) + u'.';
+}
+
+void GrantLoan(qint64 request) {
+  using namespace GameState;
+  LoanTaken = true;
+  LoanBalance = platform::addClamped(LoanBalance, request);
+  CurrentCapital = platform::addClamped(CurrentCapital, request);
+  SetChargeAndCredit();
+  const QString entry = LoanEntry(request, LoanBalance);
+  if (!entry.isEmpty()) UpdateLog(entry);
+  Globals::gsavegame = true;
+}
+
+void MakeRepayment(qint64 amount) {
+  using namespace GameState;
+  LoanBalance = platform::subClamped(LoanBalance, amount);
+  CurrentCapital = platform::subClamped(CurrentCapital, amount);
+  SetChargeAndCredit();
+  const QString entry = RepaymentEntry(amount, LoanBalance);
+  if (!entry.isEmpty()) UpdateLog(entry);
+  Globals::gsavegame = true;
+}
+
+QString InterestRateText(double rate) {
+  if (std::isnan(rate) || rate == 0.0) return QStringLiteral("0");
+  if (std::isinf(rate)) rate = rate > 0 ? platform::kNumberLimit : -platform::kNumberLimit;
+  // Room for the longest fixed text of a double: 309 digits before the
+  // point, or 324 places after it.
+  char buffer[400];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, rate, std::chars_format::fixed);
+  if (result.ec != std::errc()) return QStringLiteral("0");
+  return QString::fromLatin1(buffer, int(result.ptr - buffer));
+}
+
+}  // namespace Rules
