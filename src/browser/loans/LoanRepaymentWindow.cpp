@@ -1,3 +1,36 @@
 #include "browser/loans/LoanRepaymentWindow.h"
 
-LoanRepaymentWindow::LoanRepaymentWindow() : OneWindow(BrowserPageKind::LoanRepayment) { Event_Open(); }
+#include <QLineEdit>
+
+#include "model/GameState.h"
+#include "model/rules/Loans.h"
+#include "platform/Numbers.h"
+#include "platform/Prompts.h"
+
+LoanRepaymentWindow::LoanRepaymentWindow() : OneWindow(BrowserPageKind::LoanRepayment) {
+  Event_Open();
+}
+
+void LoanRepaymentWindow::UpdateDisplay() { ShowFigures(GameState::LoanBalance); }
+
+void LoanRepaymentWindow::SubmitBevelButton_Action() {
+  const qint64 amount = Rules::LoanAmountOfText(RepayAmountEditField()->text());
+  if (!Rules::RepaymentAllowed(amount, GameState::LoanBalance, GameState::CurrentCapital)) {
+    platform::prompts().ok(QStringLiteral(
+        "You have exceeded the maximum loan outstanding or have insufficient funds for that repayment.\n\n"
+        "Enter a lower amount."));
+    return;
+  }
+  Rules::MakeRepayment(amount);
+  // The amount field keeps what was typed, and the current capital the
+  // figure from the opening or the last Reset.
+  SetField(WeeklyPaymentsEditField(), platform::integerText(GameState::CurrentInterestCost));
+  SetField(NewCapitalEditField(), platform::integerText(GameState::CurrentCapital));
+  SetField(LoanBalanceEditField(), platform::integerText(GameState::LoanBalance));
+}
+
+void LoanRepaymentWindow::ResetBevelButton_Action() {
+  SetField(RepayAmountEditField(), QStringLiteral("0"));
+  SetField(NewCapitalEditField(), platform::integerText(GameState::CurrentCapital));
+  SetField(CurrentCapitalEditField(), platform::integerText(GameState::CurrentCapital));
+}
