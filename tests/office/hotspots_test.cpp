@@ -45,8 +45,8 @@ class HotSpotTest : public OfficeTest {
     runner.always = [this](QWidget* w) {
       lefts << w->x();
       if (auto* meeting = qobject_cast<StaffDialogWindow*>(w)) {
-        meetingText = meeting->DescriptionStaticText()->text();
-        meetingHasPicture = !meeting->StaffPicture()->pixmap().isNull();
+        meetingText = meeting->DescriptionStaticText()->Text();
+        meetingHasPicture = !meeting->StaffPictureCanvas()->pixmap().isNull();
         meetingKind = meeting->StaffID;
       }
     };
