@@ -7,7 +7,7 @@
 #include <QVariant>
 #include <QVariantList>
 
-#include "office/Canvas.h"
+#include "platform/widgets/Canvas.h"
 
 class HotSpotClass : public Canvas {
   Q_OBJECT

@@ -22,7 +22,6 @@
 #include "model/Preferences.h"
 #include "model/Resources.h"
 #include "model/rules/Company.h"
-#include "office/Canvas.h"
 #include "office/HotSpotClass.h"
 #include "office/MaskedField.h"
 #include "office/MoviePlayer.h"
@@ -30,8 +29,10 @@
 #include "office/RoundRectangle.h"
 #include "platform/Guard.h"
 #include "platform/Numbers.h"
+#include "platform/ProgramEnd.h"
 #include "platform/Prompts.h"
 #include "platform/ScreenArea.h"
+#include "platform/widgets/Canvas.h"
 #include "platform/widgets/FormKit.h"
 #include "platform/widgets/ModalRunner.h"
 #include "platform/widgets/Resizer.h"
@@ -176,18 +177,25 @@ const SpotTable& spotRow(const QString& name) {
   throw std::out_of_range("unknown hot spot");
 }
 
-// The toolbar's pictures: normal and hover look of each button.
-struct ButtonLook {
+// The toolbar: each button's normal and hover look, and what a press runs.
+struct ToolbarButton {
   const char* name;
   QImage (*normal)();
   QImage (*hover)();
+  bool (Office1024Window::*mouseDown)(Canvas&, int, int);
 };
-constexpr ButtonLook kButtonLooks[] = {
-    {"NewBtn", &Resources::IconNew, &Resources::IconNewDark},
-    {"OpenBtn", &Resources::IconOpen, &Resources::iconOpenDark},
-    {"SaveBtn", &Resources::IconSave, &Resources::IconSaveDark},
-    {"LogBtn", &Resources::IconLog, &Resources::IconLogDark},
+constexpr ToolbarButton kToolbar[] = {
+    {"NewBtn", &Resources::IconNew, &Resources::IconNewDark, &Office1024Window::NewBtn_MouseDown},
+    {"OpenBtn", &Resources::IconOpen, &Resources::iconOpenDark, &Office1024Window::OpenBtn_MouseDown},
+    {"SaveBtn", &Resources::IconSave, &Resources::IconSaveDark, &Office1024Window::SaveBtn_MouseDown},
+    {"LogBtn", &Resources::IconLog, &Resources::IconLogDark, &Office1024Window::LogBtn_MouseDown},
 };
+
+const ToolbarButton& toolbarRow(const QString& name) {
+  for (const ToolbarButton& row : kToolbar)
+    if (name == QLatin1String(row.name)) return row;
+  throw std::out_of_range("unknown toolbar button");
+}
 
 // Gives a widget a font of the given pixel size, unrounded, unless it has it
 // already (the resizer may have given it a whole pixel size meanwhile).
@@ -217,14 +225,7 @@ constexpr qint64 kSmallestWidth = 160;
 
 }  // namespace
 
-QPointer<Office1024Window> Office1024Window::instance_;
-
-Office1024Window* Office1024Window::instance() {
-  if (instance_.isNull()) instance_ = new Office1024Window();
-  return instance_.data();
-}
-
-Office1024Window::Office1024Window(QWidget* parent) : QMainWindow(parent) {
+Office1024Window::Office1024Window(QWidget* parent) : OneWindow(parent) {
   setObjectName(QStringLiteral("Office1024Window"));
   setAttribute(Qt::WA_DeleteOnClose);
   Layout();
@@ -298,11 +299,8 @@ void Office1024Window::CreateControls() {
         button->Paint = [this](Canvas& c, QPainter& g) { ToolbarBtn_Paint(c, g); };
         button->MouseEnter = [this](Canvas& c) { ToolbarBtn_MouseEnter(c); };
         button->MouseExit = [this](Canvas& c) { ToolbarBtn_MouseExit(c); };
-        const QLatin1String name(row.name);
-        if (name == QLatin1String("NewBtn")) button->MouseDown = [this](Canvas& c, int x, int y) { return NewBtn_MouseDown(c, x, y); };
-        if (name == QLatin1String("OpenBtn")) button->MouseDown = [this](Canvas& c, int x, int y) { return OpenBtn_MouseDown(c, x, y); };
-        if (name == QLatin1String("SaveBtn")) button->MouseDown = [this](Canvas& c, int x, int y) { return SaveBtn_MouseDown(c, x, y); };
-        if (name == QLatin1String("LogBtn")) button->MouseDown = [this](Canvas& c, int x, int y) { return LogBtn_MouseDown(c, x, y); };
+        const auto press = toolbarRow(QLatin1String(row.name)).mouseDown;
+        button->MouseDown = [this, press](Canvas& c, int x, int y) { return (this->*press)(c, x, y); };
         w = button;
         break;
       }
@@ -537,8 +535,7 @@ bool Office1024Window::Event_CancelClose(bool) {
   if (Globals::AlreadyDoneSaveCheck) return false;
   if (!Globals::SaveCheck()) return true;
   Globals::AlreadyDoneSaveCheck = true;
-  if (QuitApplication) QuitApplication();
-  else QCoreApplication::exit(0);
+  platform::endProgram();
   return false;
 }
 
@@ -741,14 +738,11 @@ bool Office1024Window::ProductionOrderEditField_keyDown(MaskedField&, const QStr
 // ---- toolbar ------------------------------------------------------------------------
 
 void Office1024Window::ToolbarBtn_Paint(Canvas& button, QPainter& g) {
-  for (const ButtonLook& look : kButtonLooks) {
-    if (button.objectName() != QLatin1String(look.name)) continue;
-    const QImage picture = Globals::mdown ? look.hover() : look.normal();
-    if (picture.isNull()) return;
-    g.setRenderHint(QPainter::SmoothPixmapTransform);
-    g.drawImage(QRect(0, 0, button.width(), button.height()), picture, picture.rect());
-    return;
-  }
+  const ToolbarButton& look = toolbarRow(button.objectName());
+  const QImage picture = Globals::mdown ? look.hover() : look.normal();
+  if (picture.isNull()) return;
+  g.setRenderHint(QPainter::SmoothPixmapTransform);
+  g.drawImage(QRect(0, 0, button.width(), button.height()), picture, picture.rect());
 }
 
 void Office1024Window::ToolbarBtn_MouseEnter(Canvas& button) {

@@ -14,11 +14,11 @@
 #include <QMargins>
 #include <QMainWindow>
 #include <QPixmap>
-#include <QPointer>
 #include <QSize>
 #include <QString>
 
 #include "model/OfficeServices.h"
+#include "platform/widgets/WindowKit.h"
 
 class QAction;
 class QLabel;
@@ -43,12 +43,10 @@ class RoundRectangle;
   X(UntitledMenu6) X(EditUndo) X(FileMenu) X(FileQuit) X(UntitledMenu7) X(FilePageSetup)             \
   X(UntitledMenu8) X(FileSaveAs) X(FileSave) X(UntitledMenu9) X(FileOpen) X(FileNew)
 
-class Office1024Window : public QMainWindow, public OfficeServices {
+class Office1024Window : public platform::OneWindow<Office1024Window, QMainWindow>, public OfficeServices {
   Q_OBJECT
  public:
-  // The one office, created on first use and again after it closed.
-  static Office1024Window* instance();
-
+  // The one office is Office1024Window::instance(), created on first use.
   explicit Office1024Window(QWidget* parent = nullptr);
   ~Office1024Window() override;
 
@@ -180,9 +178,6 @@ class Office1024Window : public QMainWindow, public OfficeServices {
   static QString UnitPriceText();
   static QString CompanyWorthText();
 
-  // How the program quits once closing was allowed (tests replace it).
-  static inline std::function<void()> QuitApplication;
-
   // Per-window state.
   qint64 myID = 0;
   bool bIHaveBeenInited = false;
@@ -215,5 +210,4 @@ class Office1024Window : public QMainWindow, public OfficeServices {
   bool shown_ = false;
   void FitToMenuBar();
   void SettleFrame();
-  static QPointer<Office1024Window> instance_;
 };

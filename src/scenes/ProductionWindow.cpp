@@ -17,8 +17,6 @@
 #include "platform/widgets/FormKit.h"
 #include "platform/widgets/WindowKit.h"
 
-QPointer<ProductionWindow> ProductionWindow::s_instance;
-
 namespace {
 
 constexpr int kWidth = 640;
@@ -46,16 +44,9 @@ QWidget* canvas(QWidget* parent) {
 
 }  // namespace
 
-ProductionWindow* ProductionWindow::instance(QWidget* parent) {
-  if (s_instance.isNull()) s_instance = new ProductionWindow(parent);
-  return s_instance.data();
-}
-
-ProductionWindow* ProductionWindow::existing() { return s_instance.data(); }
-
 QColor ProductionWindow::BackgroundColour() { return SceneIcons::BackgroundColour(); }
 
-ProductionWindow::ProductionWindow(QWidget* parent) : QDialog(parent) {
+ProductionWindow::ProductionWindow(QWidget* parent) : OneWindow(parent) {
   Layout();
   CreateControls();
 }
@@ -209,7 +200,7 @@ void ProductionWindow::done(int result) {
   // must still learn what this run used up.
   EndRun();
   // The next order gets a window of its own, even before this one is gone.
-  if (s_instance == this) s_instance = nullptr;
+  MarkClosed();
   QDialog::done(result);
 }
 

@@ -9,9 +9,9 @@
 
 #include <QDialog>
 #include <QImage>
-#include <QPointer>
 
 #include "model/rules/Production.h"
+#include "platform/widgets/WindowKit.h"
 #include "scenes/IconClass.h"
 
 class QFrame;
@@ -19,16 +19,13 @@ class QLabel;
 class QPushButton;
 class QTimer;
 
-class ProductionWindow : public QDialog {
+class ProductionWindow : public platform::OneWindow<ProductionWindow> {
   Q_OBJECT
 
  public:
-  // The window of the current run, made on first use; every run after the
-  // last one closed gets a fresh window. parent is the window it stands over.
-  static ProductionWindow* instance(QWidget* parent = nullptr);
-  // The current window, or nullptr when none is open.
-  static ProductionWindow* existing();
-
+  // The window of the current run is ProductionWindow::instance(parent),
+  // made on first use; every run after the last one closed gets a fresh
+  // window. parent is the window it stands over.
   explicit ProductionWindow(QWidget* parent = nullptr);
   ~ProductionWindow() override;
 
@@ -112,6 +109,4 @@ class ProductionWindow : public QDialog {
   QWidget* m_Canvas1 = nullptr;
   QWidget* m_Canvas2 = nullptr;
   QPushButton* m_ContinueBtn = nullptr;
-
-  static QPointer<ProductionWindow> s_instance;
 };

@@ -18,8 +18,6 @@
 #include "platform/widgets/SpeakerIcon.h"
 #include "platform/widgets/WindowKit.h"
 
-QPointer<RandomEventWindow> RandomEventWindow::s_instance;
-
 namespace {
 
 constexpr int kWidth = 395;
@@ -29,12 +27,7 @@ using platform::place;
 
 }  // namespace
 
-RandomEventWindow* RandomEventWindow::instance() {
-  if (s_instance.isNull() || s_instance->m_closed) s_instance = new RandomEventWindow();
-  return s_instance.data();
-}
-
-RandomEventWindow::RandomEventWindow(QWidget* parent) : QDialog(parent) {
+RandomEventWindow::RandomEventWindow(QWidget* parent) : OneWindow(parent) {
   Layout();
   CreateControls();
   Canvas1_Open();
@@ -109,14 +102,14 @@ void RandomEventWindow::closeEvent(QCloseEvent* event) {
   // A shown window closes through done(); a hidden one only passes here.
   const bool wasShown = isVisible();
   QDialog::closeEvent(event);
-  if (!wasShown && event->isAccepted() && !m_closed) {
+  if (!wasShown && event->isAccepted() && !IsClosed()) {
     platform::guard([this] { Event_Close(); });
-    m_closed = true;
+    MarkClosed();
   }
 }
 
 void RandomEventWindow::done(int result) {
   platform::guard([this] { Event_Close(); });
-  m_closed = true;
+  MarkClosed();
   QDialog::done(result);
 }

@@ -6,21 +6,20 @@
 // when speech is on) reads the description aloud.
 
 #include <QDialog>
-#include <QPointer>
 
 #include "model/Services.h"
 #include "platform/Speech.h"
+#include "platform/widgets/WindowKit.h"
 
 class QLabel;
 class QPushButton;
 
-class RandomEventWindow : public QDialog, public RandomEventServices {
+class RandomEventWindow : public platform::OneWindow<RandomEventWindow>, public RandomEventServices {
   Q_OBJECT
 
  public:
-  // The open window, created hidden when none is; made again after it closed.
-  static RandomEventWindow* instance();
-
+  // RandomEventWindow::instance() is the open window, created hidden when
+  // none is; made again after it closed.
   explicit RandomEventWindow(QWidget* parent = nullptr);
 
   QPushButton* ContinuePushButton() const { return m_ContinuePushButton; }
@@ -56,8 +55,6 @@ class RandomEventWindow : public QDialog, public RandomEventServices {
   QPushButton* m_ContinuePushButton = nullptr;
   QLabel* m_EventDescriptionStaticText = nullptr;
   QWidget* m_Canvas1 = nullptr;
-  bool m_closed = false;
   platform::HeldSpeech m_speech;  // the reading's channel, cut off when the window goes
 
-  static QPointer<RandomEventWindow> s_instance;
 };

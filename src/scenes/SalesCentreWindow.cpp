@@ -22,8 +22,6 @@
 #include "platform/widgets/ModalRunner.h"
 #include "platform/widgets/WindowKit.h"
 
-QPointer<SalesCentreWindow> SalesCentreWindow::s_instance;
-
 namespace {
 
 constexpr int kWidth = 640;
@@ -56,18 +54,9 @@ QImage hallPicture() {
 
 }  // namespace
 
-SalesCentreWindow* SalesCentreWindow::instance() {
-  if (s_instance.isNull() || s_instance->m_weekClosed) s_instance = new SalesCentreWindow();
-  return s_instance.data();
-}
-
-SalesCentreWindow* SalesCentreWindow::existing() {
-  return s_instance.isNull() || s_instance->m_weekClosed ? nullptr : s_instance.data();
-}
-
 QColor SalesCentreWindow::BackgroundColour() { return SceneIcons::BackgroundColour(); }
 
-SalesCentreWindow::SalesCentreWindow(QWidget* parent) : QDialog(parent) {
+SalesCentreWindow::SalesCentreWindow(QWidget* parent) : OneWindow(parent) {
   Layout();
   CreateControls();
   platform::guard([this] { Event_Open(); });
@@ -197,6 +186,7 @@ void SalesCentreWindow::UpdateDisplay() {
 void SalesCentreWindow::ContinueBtn_Action() {
   if (m_weekClosed) return;
   m_weekClosed = true;
+  MarkClosed();
   m_AnimationTimer->stop();
   QDialog::done(QDialog::Accepted);
   // Nothing of the scene is touched from here: it may be gone once the close

@@ -11,8 +11,8 @@
 
 #include <QDialog>
 #include <QImage>
-#include <QPointer>
 
+#include "platform/widgets/WindowKit.h"
 #include "scenes/IconClass.h"
 
 class QFrame;
@@ -20,16 +20,13 @@ class QLabel;
 class QPushButton;
 class QTimer;
 
-class SalesCentreWindow : public QDialog {
+class SalesCentreWindow : public platform::OneWindow<SalesCentreWindow> {
   Q_OBJECT
 
  public:
-  // The scene of the current sales meeting, made (and its sale computed) on
-  // first use; every meeting after the last scene closed gets a fresh one.
-  static SalesCentreWindow* instance();
-  // The open scene, or nullptr.
-  static SalesCentreWindow* existing();
-
+  // The scene of the current sales meeting is SalesCentreWindow::instance(),
+  // made (and its sale computed) on first use; every meeting after the last
+  // scene closed gets a fresh one. existing() is the open scene, or nullptr.
   explicit SalesCentreWindow(QWidget* parent = nullptr);
   ~SalesCentreWindow() override;
 
@@ -98,5 +95,4 @@ class SalesCentreWindow : public QDialog {
   QPushButton* m_ContinueBtn = nullptr;
 
   bool m_weekClosed = false;  // Continue has run: the week is closed
-  static QPointer<SalesCentreWindow> s_instance;
 };

@@ -24,8 +24,6 @@
 #include "platform/widgets/WindowKit.h"
 #include "scenes/SalesCentreWindow.h"
 
-QPointer<SalesMeetingWindow> SalesMeetingWindow::s_instance;
-
 namespace {
 
 constexpr int kWidth = 640;
@@ -55,14 +53,9 @@ QPixmap roomPicture() {
 
 }  // namespace
 
-SalesMeetingWindow* SalesMeetingWindow::instance() {
-  if (s_instance.isNull() || s_instance->m_closed) s_instance = new SalesMeetingWindow();
-  return s_instance.data();
-}
-
 QColor SalesMeetingWindow::BackgroundColour() { return QColor(0xFF, 0xD9, 0x59); }
 
-SalesMeetingWindow::SalesMeetingWindow(QWidget* parent) : QDialog(parent) {
+SalesMeetingWindow::SalesMeetingWindow(QWidget* parent) : OneWindow(parent) {
   Layout();
   CreateControls();
   UnitPriceEditField_Open();
@@ -160,16 +153,6 @@ void SalesMeetingWindow::ContinueBtn_Action() {
 }
 
 void SalesMeetingWindow::CancelBtn_Action() { close(); }
-
-void SalesMeetingWindow::done(int result) {
-  m_closed = true;
-  QDialog::done(result);
-}
-
-void SalesMeetingWindow::closeEvent(QCloseEvent* event) {
-  QDialog::closeEvent(event);
-  if (event->isAccepted()) m_closed = true;
-}
 
 void SalesMeetingWindow::paintEvent(QPaintEvent* event) {
   platform::guard([&] {

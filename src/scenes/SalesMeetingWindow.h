@@ -6,21 +6,21 @@
 // to end a week.
 
 #include <QDialog>
-#include <QPointer>
+
+#include "platform/widgets/WindowKit.h"
 
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class SalesMeetingWindow : public QDialog {
+class SalesMeetingWindow : public platform::OneWindow<SalesMeetingWindow> {
   Q_OBJECT
 
  public:
-  // The single meeting, made on first use; made again after it has closed,
-  // so each opening shows the price and the currency as they are then.
-  static SalesMeetingWindow* instance();
-
+  // The single meeting is SalesMeetingWindow::instance(), made on first
+  // use; made again after it has closed, so each opening shows the price and
+  // the currency as they are then.
   explicit SalesMeetingWindow(QWidget* parent = nullptr);
 
   // The controls, in the order they are made.
@@ -44,8 +44,6 @@ class SalesMeetingWindow : public QDialog {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void done(int result) override;
-  void closeEvent(QCloseEvent* event) override;
 
  private:
   void Layout();
@@ -56,7 +54,4 @@ class SalesMeetingWindow : public QDialog {
   QLabel* m_StaticText1 = nullptr;
   QPushButton* m_CancelBtn = nullptr;
   QPushButton* m_ContinueBtn = nullptr;
-  bool m_closed = false;
-
-  static QPointer<SalesMeetingWindow> s_instance;
 };

@@ -10,7 +10,7 @@
 #include <QUrl>
 
 #include "model/Resources.h"
-#include "office/Canvas.h"
+#include "platform/widgets/Canvas.h"
 #include "platform/Guard.h"
 #include "platform/widgets/FormKit.h"
 #include "platform/widgets/TabPage.h"

@@ -23,6 +23,7 @@
 #include "office/Office1024Window.h"
 #include "platform/Guard.h"
 #include "platform/Printing.h"
+#include "platform/ProgramEnd.h"
 #include "platform/Prompts.h"
 #include "platform/widgets/ModalRunner.h"
 #include "platform/widgets/UrlOpener.h"
@@ -47,14 +48,14 @@ class OfficeWatcher final : public QObject {
     if (watched_.contains(office)) return;
     watched_ << office;
     office->installEventFilter(this);
-    connect(office, &QObject::destroyed, this, [] { App::EndProgram(); });
+    connect(office, &QObject::destroyed, this, [] { platform::endProgram(); });
   }
   bool eventFilter(QObject* object, QEvent* event) override {
     if (event->type() == QEvent::Close) {
       QPointer<QWidget> office = qobject_cast<QWidget*>(object);
       // Decided after the close request has been answered.
       QTimer::singleShot(0, this, [office] {
-        if (!office || office->isHidden()) App::EndProgram();
+        if (!office || office->isHidden()) platform::endProgram();
       });
     }
     return false;
@@ -63,11 +64,6 @@ class OfficeWatcher final : public QObject {
  private:
   QList<QPointer<QObject>> watched_;
 };
-
-std::function<void()>& programEnd() {
-  static std::function<void()> end;
-  return end;
-}
 
 OfficeWatcher* officeWatcher() {
   static QPointer<OfficeWatcher> watcher;
@@ -284,22 +280,12 @@ void App::StandardQuit() {
   }
   // The office's close request asks about unsaved changes; Cancel keeps it open.
   if (office && office->isVisible() && !office->close()) return;
-  EndProgram();
+  platform::endProgram();
 }
 
 void App::WatchOffice(QWidget* office) {
   if (office && QCoreApplication::instance()) officeWatcher()->watch(office);
 }
-
-void App::EndProgram() {
-  if (programEnd()) {
-    programEnd()();
-    return;
-  }
-  QCoreApplication::exit(0);
-}
-
-void App::SetEndProgram(std::function<void()> end) { programEnd() = std::move(end); }
 
 // ---------------------------------------------------------------- commands
 

@@ -64,10 +64,6 @@ class App : public platform::GuardedApplication {
   // Ends the program once the office window has closed (by its close box,
   // too), whatever other windows stand open.
   static void WatchOffice(QWidget* office);
-  // Ends the event loop; tests put a recorder in its place (an empty
-  // function restores the real end).
-  static void EndProgram();
-  static void SetEndProgram(std::function<void()> end);
 
   // Menu handlers. True: the command was handled; false: the item's
   // standard action follows (Quit's is the standard quit).

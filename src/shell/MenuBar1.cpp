@@ -171,16 +171,9 @@ void installEditActions() {
 
 }  // namespace
 
-QPointer<MenuBar1> MenuBar1::instance_;
-
 std::span<const MenuBar1::Entry> MenuBar1::Table() { return kTable; }
 
-MenuBar1* MenuBar1::instance() {
-  if (instance_.isNull()) instance_ = new MenuBar1();
-  return instance_.data();
-}
-
-MenuBar1::MenuBar1() : QMenuBar(nullptr) {
+MenuBar1::MenuBar1() : OneWindow(nullptr) {
   setObjectName(QStringLiteral("MenuBar1"));
   // Linux desktops with a global menu would take the bar out of the window;
   // the office keeps its own bar in place.

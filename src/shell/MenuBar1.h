@@ -14,13 +14,14 @@
 #include <span>
 
 #include <QMenuBar>
-#include <QPointer>
 #include <QString>
+
+#include "platform/widgets/WindowKit.h"
 
 class QAction;
 class QMenu;
 
-class MenuBar1 : public QMenuBar {
+class MenuBar1 : public platform::OneWindow<MenuBar1, QMenuBar> {
   Q_OBJECT
  public:
   enum class EntryKind { Menu, Item, Submenu, Separator };
@@ -37,8 +38,8 @@ class MenuBar1 : public QMenuBar {
   // The whole tree, menus and items, in build order (54 entries).
   static std::span<const Entry> Table();
 
-  // The application's one menu bar, created and built on first use.
-  static MenuBar1* instance();
+  // The application's one menu bar is MenuBar1::instance(), created and
+  // built on first use.
 
   // The entry of that name anywhere in the bar, submenu included; nullptr
   // when no entry has that name.
@@ -77,5 +78,5 @@ class MenuBar1 : public QMenuBar {
   QAction* makeItem(const Entry& entry, QMenu* parent);
   void addStandardKeys(QAction* action, const Entry& entry);
 
-  static QPointer<MenuBar1> instance_;
+  friend class platform::OneWindow<MenuBar1, QMenuBar>;  // the accessor makes it
 };

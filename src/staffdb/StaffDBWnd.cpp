@@ -14,7 +14,7 @@
 
 #include "model/Globals.h"
 #include "model/Resources.h"
-#include "office/Canvas.h"
+#include "platform/widgets/Canvas.h"
 #include "platform/Guard.h"
 #include "platform/Printing.h"
 #include "platform/widgets/FormKit.h"

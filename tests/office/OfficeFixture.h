@@ -18,6 +18,7 @@
 #include "model/Preferences.h"
 #include "model/Resources.h"
 #include "office/Office1024Window.h"
+#include "platform/ProgramEnd.h"
 #include "platform/ScreenArea.h"
 #include "support/Fakes.h"
 #include "support/widgets/FakeModalRunner.h"
@@ -42,7 +43,7 @@ class OfficeTest : public ::testing::Test {
     Resources::ResetCaches();
     platform::setAvailableScreenArea(kDesignArea);
     platform::setWindowFrame(QMargins());
-    Office1024Window::QuitApplication = [this] { ++quits; };
+    platform::setProgramEnd([this] { ++quits; });
   }
 
   void TearDown() override {
@@ -53,7 +54,7 @@ class OfficeTest : public ::testing::Test {
       delete office.data();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Office1024Window::QuitApplication = nullptr;
+    platform::setProgramEnd(nullptr);
     platform::setAvailableScreenArea(std::nullopt);
     platform::setWindowFrame(std::nullopt);
     Resources::SetFolder(QString());

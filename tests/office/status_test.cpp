@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QPainter>
 
-#include "office/Canvas.h"
+#include "platform/widgets/Canvas.h"
 #include "office/MaskedField.h"
 #include "OfficeFixture.h"
 #include "shell/App.h"

@@ -9,7 +9,7 @@
 
 #include "model/GameFiles.h"
 #include "platform/Numbers.h"
-#include "office/Canvas.h"
+#include "platform/widgets/Canvas.h"
 #include "office/HotSpotClass.h"
 #include "OfficeFixture.h"
 #include "shell/MenuBar1.h"

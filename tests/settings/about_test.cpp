@@ -6,7 +6,7 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "office/Canvas.h"
+#include "platform/widgets/Canvas.h"
 #include "settings/AboutWindow.h"
 #include "settings/SettingsFixture.h"
 #include "shell/App.h"

@@ -15,6 +15,7 @@
 #include "model/GameFiles.h"
 #include "platform/Guard.h"
 #include "platform/PageSetup.h"
+#include "platform/ProgramEnd.h"
 #include "records/EventLogWindow.h"
 #include "records/WorksheetWnd.h"
 #include "settings/AboutWindow.h"
@@ -325,7 +326,7 @@ class AskingOffice final : public QWidget, public OfficeServices {
 
 TEST_F(CommandTest, QuitAsksOnceAndEndsUnlessCancelled) {
   int ends = 0;
-  App::SetEndProgram([&ends] { ++ends; });
+  platform::setProgramEnd([&ends] { ++ends; });
   const struct {
     const char* way;
     std::function<void(AskingOffice&)> quit;
@@ -350,5 +351,5 @@ TEST_F(CommandTest, QuitAsksOnceAndEndsUnlessCancelled) {
       shell_tests::closeStrayWindows();
     }
   }
-  App::SetEndProgram(nullptr);
+  platform::setProgramEnd(nullptr);
 }

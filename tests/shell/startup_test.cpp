@@ -8,6 +8,7 @@
 
 #include "model/GameFiles.h"
 #include "office/Office1024Window.h"
+#include "platform/ProgramEnd.h"
 #include "shell/ShellFixture.h"
 
 using shell_tests::ShellTest;
@@ -90,7 +91,7 @@ TEST_F(StartTest, AFailingStepIsReportedAndTheNextStepsStillRun) {
 
 TEST_F(StartTest, TheOfficeGetsTheOneMenuBar) {
   int ends = 0;
-  App::SetEndProgram([&ends] { ++ends; });
+  platform::setProgramEnd([&ends] { ++ends; });
   App::InstallOfficeWindow();
   Globals::SetOfficeWindow();
   QPointer<Office1024Window> shown = Office1024Window::instance();
@@ -101,7 +102,7 @@ TEST_F(StartTest, TheOfficeGetsTheOneMenuBar) {
   EXPECT_EQ(&Globals::GetOfficeWindow(), static_cast<OfficeServices*>(shown.data()));
   delete shown.data();
   EXPECT_EQ(ends, 1);  // the program ends with its office
-  App::SetEndProgram(nullptr);
+  platform::setProgramEnd(nullptr);
   Globals::InstallOfficeWindow([this]() -> OfficeServices* { return &office; });
 }
 

@@ -17,7 +17,7 @@
 
 #include "model/Globals.h"
 #include "model/Resources.h"
-#include "office/Canvas.h"
+#include "platform/widgets/Canvas.h"
 #include "office/HotSpotClass.h"
 #include "office/Office1024Window.h"
 #include "platform/ScreenArea.h"

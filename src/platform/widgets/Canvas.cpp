@@ -1,4 +1,4 @@
-#include "office/Canvas.h"
+#include "platform/widgets/Canvas.h"
 
 #include <QMouseEvent>
 #include <QPainter>
