@@ -12,7 +12,7 @@
 #include "model/Preferences.h"
 #include "model/Resources.h"
 #include "model/rules/EndOfYearRating.h"
-#include "office/Canvas.h"
+#include "platform/widgets/Canvas.h"
 #include "platform/Guard.h"
 #include "platform/widgets/FormKit.h"
 
