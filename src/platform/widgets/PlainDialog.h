@@ -5,11 +5,11 @@
 // in the middle of the screen until the one who opens it places it (most
 // centre it over the office).
 //
-//   class FileWindow : public platform::PlainDialog<FileWindow> {
+//   class NoticeWindow : public platform::PlainDialog<NoticeWindow> {
 //     Q_OBJECT
 //    public:
-//     explicit FileWindow(QWidget* parent = nullptr) : PlainDialog(parent) {
-//       platform::BuildPlainPage(this, "Parts Database", 700, 326, "Parts Database", text, false);
+//     explicit NoticeWindow(QWidget* parent = nullptr) : PlainDialog(parent) {
+//       platform::BuildPlainPage(this, "Notice", 520, 300, "Notice", text, false);
 //     }
 //   };
 
