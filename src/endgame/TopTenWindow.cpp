@@ -69,9 +69,11 @@ TopTenWindow::TopTenWindow(QWidget* parent)
   QHeaderView* rows = m_TopTenListBox->verticalHeader();
   rows->hide();
   rows->setSectionResizeMode(QHeaderView::Fixed);
-  rows->setDefaultSectionSize(m_TopTenListBox->fontMetrics().height() + 2);
-  const int inside = kTopTenListBox.width - 2 * m_TopTenListBox->frameWidth();
-  m_TopTenListBox->setColumnWidth(0, static_cast<int>(inside * kCompanyShare));
+  // Ten rows fit under the heading where the font allows.
+  const int inside = kTopTenListBox.height - 2 * m_TopTenListBox->frameWidth() - heading->sizeHint().height();
+  rows->setDefaultSectionSize(qMax(m_TopTenListBox->fontMetrics().height(), inside / 10));
+  const int across = kTopTenListBox.width - 2 * m_TopTenListBox->frameWidth();
+  m_TopTenListBox->setColumnWidth(0, static_cast<int>(across * kCompanyShare));
 
   m_ContinueBtn = place(new QPushButton(QStringLiteral("Continue"), this), "ContinueBtn", kContinueBtn);
   m_ContinueBtn->setDefault(true);
@@ -109,6 +111,7 @@ void TopTenWindow::TopTenListBox_Open() {
     for (qint64 column = 0; column < 2; ++column)
       m_TopTenListBox->setItem(at, static_cast<int>(column), new QTableWidgetItem(table[row][column]));
   }
+  m_TopTenListBox->setCurrentItem(nullptr);
   m_ResultStaticText->setText(GameState::ResultText);
 }
 
