@@ -48,6 +48,8 @@ class DottedRows final : public QStyledItemDelegate {
 TopTenWindow::TopTenWindow(QWidget* parent)
     : SingleWindow(parent, QStringLiteral("Top Ten Companies"), kWidth, kHeight, WindowShape::Dialog,
                    WindowPlacing::EveryShow) {
+  // A title and a close box, nothing to minimise or enlarge.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   m_TopTenListBox = place(new QTableWidget(0, 2, this), "TopTenListBox", kTopTenListBox);
   m_TopTenListBox->setHorizontalHeaderLabels({QStringLiteral("Company"), QStringLiteral("Capital")});
   m_TopTenListBox->setShowGrid(false);
@@ -71,7 +73,9 @@ TopTenWindow::TopTenWindow(QWidget* parent)
   rows->setSectionResizeMode(QHeaderView::Fixed);
   // Ten rows fit under the heading where the font allows.
   const int inside = kTopTenListBox.height - 2 * m_TopTenListBox->frameWidth() - heading->sizeHint().height();
-  rows->setDefaultSectionSize(qMax(m_TopTenListBox->fontMetrics().height(), inside / 10));
+  const int lineHeight = m_TopTenListBox->fontMetrics().height();
+  rows->setMinimumSectionSize(lineHeight);
+  rows->setDefaultSectionSize(qMax(lineHeight, inside / 10));
   const int across = kTopTenListBox.width - 2 * m_TopTenListBox->frameWidth();
   m_TopTenListBox->setColumnWidth(0, static_cast<int>(across * kCompanyShare));
 
