@@ -117,20 +117,35 @@ qint64 readInteger(const QString& text) { return truncToInteger(readNumber(text)
 QString integerText(qint64 value) { return QString::number(value); }
 
 QString formatNumber(double value, const QString& picture, const QLocale& locale) {
-  // Split the picture into prefix, digit field and suffix.
+  // Split the picture into prefix, digit field and suffix. A backslash makes
+  // the character after it literal text ("\$###.0\k"), never a digit or "%".
   qsizetype first = -1, last = -1;
   for (qsizetype i = 0; i < picture.size(); ++i) {
     const QChar c = picture[i];
-    if (c == u'#' || c == u'0') {
+    if (c == u'\\') {
+      ++i;
+    } else if (c == u'#' || c == u'0') {
       if (first < 0) first = i;
       last = i;
     }
   }
-  if (first < 0) return picture;
-  QString prefix = picture.left(first);
-  QString field = picture.mid(first, last - first + 1);
-  QString suffix = picture.mid(last + 1);
-  const bool percent = prefix.contains(u'%') || suffix.contains(u'%');
+  bool percent = false;
+  const auto literal = [&percent](const QString& part) {
+    QString text;
+    for (qsizetype i = 0; i < part.size(); ++i) {
+      if (part[i] == u'\\') {
+        if (i + 1 < part.size()) text += part[++i];
+        continue;
+      }
+      if (part[i] == u'%') percent = true;
+      text += part[i];
+    }
+    return text;
+  };
+  if (first < 0) return literal(picture);
+  const QString prefix = literal(picture.left(first));
+  const QString field = picture.mid(first, last - first + 1);
+  const QString suffix = literal(picture.mid(last + 1));
   const qsizetype dot = field.indexOf(u'.');
   const QString intPart = dot < 0 ? field : field.left(dot);
   const QString fracPart = dot < 0 ? QString() : field.mid(dot + 1);

@@ -39,7 +39,8 @@ QString integerText(qint64 value);
 // Number shown by a picture such as "###,###,##0", "$#,##0.00", "#%" or "-#,##0":
 // literal text around the digit field; "0" forces a digit, "#" shows one only
 // when needed (so 0 under "#" shows nothing); "," asks for grouping with the
-// locale's separator; "." starts the fraction; "%" multiplies by 100. Halves are
+// locale's separator; "." starts the fraction; "%" multiplies by 100; a
+// backslash makes the next character literal ("\£###.0\k" shows "£12.0k"). Halves are
 // rounded away from zero. A negative value gets "-" in front of everything.
 QString formatNumber(double value, const QString& picture, const QLocale& locale = QLocale());
 

@@ -49,6 +49,8 @@ TEST(FormatNumber, Pictures) {
       {0.125, "#%", "13%"},              {0.005, "0.00", "0.01"},
       {12, "#", "12"},                   {0, "#", ""},
       {2.5, "0", "3"},                   {-2.5, "0", "-3"},
+      {11.96, "\\£###.0\\k", "£12.0k"},    {0.4, "\\$###.0\\k", "$.4k"},
+      {0.2, "\\%#\\0", "%0"},               {7, "\\", ""},
   };
   for (const auto& c : cases)
     EXPECT_EQ(formatNumber(c.value, QString::fromUtf8(c.picture), us), QString::fromUtf8(c.text)) << c.picture;

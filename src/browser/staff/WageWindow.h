@@ -1,13 +1,50 @@
 #pragma once
-// "Wages": the wage page of the personnel department.
-// For now the browser frame alone; the page's content follows.
+// "Wages": the personnel department's employment wage change form. For each
+// of the three grades the player types the percentage by which one
+// worker's weekly wage rises, or, negative, falls. Every change is checked
+// against the grade's minimum wage and previewed as the grade's new annual
+// wage and the new weekly wage bill; Submit changes the wages at once, works
+// out the wage bill, the morale and the capability again, redraws the
+// office, logs the change and warns when the capital no longer covers a
+// week's wages.
 
-#include "browser/frame/BrowserPage.h"
+#include "browser/staff/StaffPage.h"
 #include "platform/widgets/WindowKit.h"
 
-class WageWindow : public platform::OneWindow<WageWindow, BrowserPage> {
+class WageWindow : public platform::OneWindow<WageWindow, StaffPage> {
   Q_OBJECT
 
  public:
   WageWindow();
+
+  QLabel* ProductionLineLabel() const { return WageLabel(Rules::Grade::ProductionLine); }
+  QLabel* StaticText17() const { return SymbolLabel(); }
+  QPushButton* CloseBevelButton() const { return CloseButton(); }
+
+  // Handlers.
+  void ApprenticeEditField_TextChange() { ChangeRule(Rules::Grade::Apprentice); }
+  void ProductionLineEditField_TextChange() { ChangeRule(Rules::Grade::ProductionLine); }
+  void ManagerEditField_TextChange() { ChangeRule(Rules::Grade::Manager); }
+  void SubmitBevelButton_Action();
+  void ResetBevelButton_Action() { Reset(); }
+  void StaticText17_Open() { ShowCurrencySymbol(); }
+
+  // The preview of the new weekly wage bill.
+  void CalculateNewWageCost();
+
+ protected:
+  void Opening() override;
+
+  // The pending change of one weekly wage of each grade, in currency units,
+  // from its accepted percentage.
+  double ApprenticeWage = 0.0;
+  double ProductionLineWage = 0.0;
+  double ManagerWage = 0.0;
+
+ private:
+  // A grade's percentage: previewed when the wage stays at or above the
+  // grade's minimum, else refused and the whole form cleared.
+  void ChangeRule(Rules::Grade grade);
+  void Reset();
+  double& PendingChange(Rules::Grade grade);
 };
