@@ -6,7 +6,6 @@
 #include "model/GameState.h"
 #include "model/Globals.h"
 #include "model/OfficeServices.h"
-#include "platform/Guard.h"
 #include "platform/Numbers.h"
 #include "platform/Prompts.h"
 
@@ -58,9 +57,6 @@ const StaffPage::Control kHireForm[] = {
 
 NewHireWindow::NewHireWindow() : OneWindow(BrowserPageKind::Hire, kHireForm) {
   StaticText15_Open();
-  OnEntryChange(&NewHireWindow::GradeCheck);
-  connect(SubmitBevelButton(), &QPushButton::clicked, this, [this] { platform::guard([this] { SubmitBevelButton_Action(); }); });
-  connect(ResetBevelButton(), &QPushButton::clicked, this, [this] { platform::guard([this] { ResetBevelButton_Action(); }); });
   Event_Open();
 }
 

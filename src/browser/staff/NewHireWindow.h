@@ -24,8 +24,8 @@ class NewHireWindow : public platform::OneWindow<NewHireWindow, StaffPage> {
   void ApprenticeEditField_TextChange() { GradeCheck(Rules::Grade::Apprentice); }
   void ProductionLineEditField_TextChange() { GradeCheck(Rules::Grade::ProductionLine); }
   void ManagerEditField_TextChange() { GradeCheck(Rules::Grade::Manager); }
-  void SubmitBevelButton_Action();
-  void ResetBevelButton_Action() { Reset(); }
+  void SubmitBevelButton_Action() override;
+  void ResetBevelButton_Action() override { Reset(); }
   void StaticText15_Open() { ShowCurrencySymbol(); }
 
   // The two previews of the requests typed.
@@ -33,6 +33,7 @@ class NewHireWindow : public platform::OneWindow<NewHireWindow, StaffPage> {
 
  protected:
   void Opening() override;
+  void EntryChange(Rules::Grade grade) override { GradeCheck(grade); }
 
  private:
   // A grade's request: previewed when the grade keeps staff, else refused

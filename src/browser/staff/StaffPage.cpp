@@ -68,15 +68,14 @@ StaffPage::StaffPage(BrowserPageKind kind, std::span<const Control> controls) : 
     }
   }
   connect(m_LinkClass2, &LinkClass::MouseUp, this, [this](int x, int y) { LinkClass2_MouseUp(x, y); });
+  for (Rules::Grade g : Rules::kAllGrades)
+    connect(EntryField(g), &QLineEdit::textChanged, this, [this, g] { platform::guard([&] { EntryChange(g); }); });
+  connect(m_SubmitBevelButton, &QPushButton::clicked, this, [this] { platform::guard([this] { SubmitBevelButton_Action(); }); });
+  connect(m_ResetBevelButton, &QPushButton::clicked, this, [this] { platform::guard([this] { ResetBevelButton_Action(); }); });
 }
 
 QLineEdit* StaffPage::EntryField(Rules::Grade grade) const { return m_Entry.at(Index(grade)); }
 QLabel* StaffPage::WageLabel(Rules::Grade grade) const { return m_WageLabel.at(Index(grade)); }
-
-void StaffPage::BindEntry(Rules::Grade grade, std::function<void()> handler) {
-  connect(EntryField(grade), &QLineEdit::textChanged, this,
-          [handler = std::move(handler)] { platform::guard([&] { handler(); }); });
-}
 
 void StaffPage::LinkClass2_MouseUp(int, int) {
   PersonnelWindow::instance()->Show();

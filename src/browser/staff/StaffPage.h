@@ -8,7 +8,6 @@
 // creation order and adds its own handlers.
 
 #include <array>
-#include <functional>
 #include <span>
 
 #include "browser/frame/BrowserPage.h"
@@ -74,6 +73,9 @@ class StaffPage : public BrowserPage {
 
   // "Employee Page": shows the personnel hub, then closes this page.
   void LinkClass2_MouseUp(int x, int y);
+  // "Submit" and "Reset": the page's own.
+  virtual void SubmitBevelButton_Action() = 0;
+  virtual void ResetBevelButton_Action() = 0;
 
   // The staff total, each grade's annual wage and the staff capability, from
   // the game state. Under a currency the game does not know the wage labels
@@ -81,10 +83,12 @@ class StaffPage : public BrowserPage {
   void UpdateDisplay();
 
  protected:
-  // Makes the page's controls in the table's order after the frame's, and
-  // binds the link back to the personnel hub. The page binds its own
-  // handlers after this, so that making the page runs none of them.
+  // Makes the page's controls in the table's order after the frame's, with
+  // their texts, and then binds the handlers: so making the page runs none.
   StaffPage(BrowserPageKind kind, std::span<const Control> controls);
+
+  // What a change of a grade's entry does: the page's TextChange handlers.
+  virtual void EntryChange(Rules::Grade grade) = 0;
 
   // Writes "0" into each grade's entry field in turn (each write that
   // changes a text runs that field's handler) and redraws it.
@@ -94,19 +98,10 @@ class StaffPage : public BrowserPage {
   void ShowCurrencySymbol();
   // A grade's entry field, focused, holding "0" all selected.
   void FocusFirstEntry();
-  // Runs handler(grade) inside the last-resort guard at every change of the
-  // grade's entry field.
-  template <class Page>
-  void OnEntryChange(void (Page::*handler)(Rules::Grade)) {
-    for (Rules::Grade g : Rules::kAllGrades)
-      BindEntry(g, [page = static_cast<Page*>(this), handler, g] { (page->*handler)(g); });
-  }
 
   QLabel* SymbolLabel() const { return m_Symbol; }
 
  private:
-  void BindEntry(Rules::Grade grade, std::function<void()> handler);
-
   QLabel* m_StaticText3 = nullptr;
   QLabel* m_StaticText11 = nullptr;
   PageRectangle* m_Rectangle5 = nullptr;

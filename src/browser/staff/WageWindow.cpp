@@ -7,7 +7,6 @@
 #include "model/GameState.h"
 #include "model/Globals.h"
 #include "model/OfficeServices.h"
-#include "platform/Guard.h"
 #include "platform/Numbers.h"
 #include "platform/Prompts.h"
 
@@ -65,9 +64,6 @@ const StaffPage::Control kWageForm[] = {
 
 WageWindow::WageWindow() : OneWindow(BrowserPageKind::Wages, kWageForm) {
   StaticText17_Open();
-  OnEntryChange(&WageWindow::ChangeRule);
-  connect(SubmitBevelButton(), &QPushButton::clicked, this, [this] { platform::guard([this] { SubmitBevelButton_Action(); }); });
-  connect(ResetBevelButton(), &QPushButton::clicked, this, [this] { platform::guard([this] { ResetBevelButton_Action(); }); });
   Event_Open();
 }
 

@@ -25,8 +25,8 @@ class WageWindow : public platform::OneWindow<WageWindow, StaffPage> {
   void ApprenticeEditField_TextChange() { ChangeRule(Rules::Grade::Apprentice); }
   void ProductionLineEditField_TextChange() { ChangeRule(Rules::Grade::ProductionLine); }
   void ManagerEditField_TextChange() { ChangeRule(Rules::Grade::Manager); }
-  void SubmitBevelButton_Action();
-  void ResetBevelButton_Action() { Reset(); }
+  void SubmitBevelButton_Action() override;
+  void ResetBevelButton_Action() override { Reset(); }
   void StaticText17_Open() { ShowCurrencySymbol(); }
 
   // The preview of the new weekly wage bill.
@@ -34,6 +34,7 @@ class WageWindow : public platform::OneWindow<WageWindow, StaffPage> {
 
  protected:
   void Opening() override;
+  void EntryChange(Rules::Grade grade) override { ChangeRule(grade); }
 
   // The pending change of one weekly wage of each grade, in currency units,
   // from its accepted percentage.
