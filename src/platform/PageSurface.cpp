@@ -5,6 +5,8 @@
 #include <QPagedPaintDevice>
 #include <QPdfWriter>
 #include <QPen>
+#include <QTextLayout>
+#include <QTextOption>
 
 namespace platform {
 
@@ -67,7 +69,41 @@ Break nextBreak(const PageSurface& page, const QString& paragraph, qsizetype sta
   return {cut, cut};
 }
 
+// text with "\n" for every kind of line end, less one final line end: the
+// paragraphs of a block-printed text.
+QString blockText(const QString& text) {
+  QString plain = text;
+  plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  for (QChar& c : plain)
+    if (c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator) c = u'\n';
+  if (plain.endsWith(u'\n')) plain.chop(1);
+  return plain;
+}
+
 }  // namespace
+
+void LineBlocks::drawBlock(double left, double top, double height) {
+  double used = 0.0;
+  for (bool first = true; next_ < lines_.size(); first = false) {
+    const Line& line = lines_[next_];
+    if (!first && used + line.height > height) break;
+    if (line.draw) line.draw(left, top + used);
+    used += line.height;
+    ++next_;
+  }
+}
+
+std::unique_ptr<TextBlocks> PageSurface::textBlocks(const QString& text, double width) {
+  std::vector<LineBlocks::Line> lines;
+  if (!text.isEmpty()) {
+    const double step = lineHeight();
+    for (const QString& line : wrappedLines(blockText(text), width))
+      lines.push_back({step, [this, line, step](double left, double top) {
+                         if (!line.isEmpty()) drawString(line, left, top + step);
+                       }});
+  }
+  return std::make_unique<LineBlocks>(std::move(lines));
+}
 
 QStringList PageSurface::wrappedLines(const QString& text, double width, qsizetype maxLines) const {
   QStringList lines;
@@ -199,6 +235,39 @@ void PainterSurface::drawScaledPicture(const QImage& picture, double left, doubl
 
 void PainterSurface::nextPage() {
   if (painter_.isActive()) device_->newPage();
+}
+
+std::unique_ptr<TextBlocks> PainterSurface::textBlocks(const QString& text, double width) {
+  std::vector<LineBlocks::Line> lines;
+  if (text.isEmpty() || !device_ || !metrics_) return std::make_unique<LineBlocks>(std::move(lines));
+  // The layouts live as long as the lines that draw from them.
+  auto layouts = std::make_shared<std::vector<std::unique_ptr<QTextLayout>>>();
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  const double dotsWide = std::max(1.0, width / pointsPerDot_);
+  const double emptyLine = metrics_->lineSpacing() * pointsPerDot_;
+  for (const QString& paragraph : blockText(text).split(u'\n')) {
+    auto layout = std::make_unique<QTextLayout>(paragraph, qfont_, device_.get());
+    layout->setTextOption(option);
+    const std::size_t before = lines.size();
+    layout->beginLayout();
+    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+      line.setLeadingIncluded(true);
+      line.setLineWidth(dotsWide);
+      line.setPosition(QPointF(0, 0));
+      lines.push_back({line.height() * pointsPerDot_, [this, line, layouts](double left, double top) {
+                         if (!painter_.isActive()) return;
+                         painter_.save();
+                         painter_.resetTransform();
+                         line.draw(&painter_, QPointF(left / pointsPerDot_, top / pointsPerDot_));
+                         painter_.restore();
+                       }});
+    }
+    layout->endLayout();
+    if (lines.size() == before) lines.push_back({emptyLine, {}});
+    layouts->push_back(std::move(layout));
+  }
+  return std::make_unique<LineBlocks>(std::move(lines));
 }
 
 std::unique_ptr<PainterSurface> makePdfSurface(const QString& path, const QPageLayout& layout) {

@@ -24,8 +24,10 @@
 // which is lines drawn one by one) is built here once, so that every surface,
 // the recording one included, does it alike.
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -49,6 +51,39 @@ struct PageFont {
   bool underline = false;
 
   friend bool operator==(const PageFont&, const PageFont&) = default;
+};
+
+// A text printed in blocks, as a text area's text is printed over pages:
+// each block continues where the one before stopped. Made by a surface
+// (PageSurface::textBlocks), in the surface's font of that moment, and used
+// on that surface only.
+class TextBlocks {
+ public:
+  virtual ~TextBlocks() = default;
+  // Draws, from where the previous block stopped, as many whole lines as
+  // fit in a block height high, its top left corner at (left, top). A block
+  // always takes at least one line, so even a block too low for any line
+  // moves the text on and the printing comes to an end.
+  virtual void drawBlock(double left, double top, double height) = 0;
+  // True once every line has been drawn (at once for an empty text).
+  virtual bool atEnd() const = 0;
+};
+
+// Blocks made of lines laid out beforehand: each line's height, and how to
+// draw it with its top left corner at a point.
+class LineBlocks final : public TextBlocks {
+ public:
+  struct Line {
+    double height = 0;
+    std::function<void(double left, double top)> draw;
+  };
+  explicit LineBlocks(std::vector<Line> lines) : lines_(std::move(lines)) {}
+  void drawBlock(double left, double top, double height) override;
+  bool atEnd() const override { return next_ >= lines_.size(); }
+
+ private:
+  std::vector<Line> lines_;
+  std::size_t next_ = 0;
 };
 
 class PageSurface {
@@ -113,6 +148,13 @@ class PageSurface {
   // Ends the current page and starts a new, empty one.
   virtual void nextPage() = 0;
 
+  // text (its line ends "\n") laid out in the current font at width, to be
+  // printed in blocks. A final line end adds no empty line. Here, lines are
+  // broken as wrappedLines breaks them and each line's baseline lies at its
+  // foot; a surface with a layout engine of its own lays the text out with
+  // it.
+  virtual std::unique_ptr<TextBlocks> textBlocks(const QString& text, double width);
+
  protected:
   // The font or the pen size has been set; the surface takes it up.
   virtual void fontChanged() {}
@@ -150,6 +192,9 @@ class PainterSurface final : public PageSurface {
   void drawPicture(const QImage& picture, double left, double top) override;
   void drawScaledPicture(const QImage& picture, double left, double top, double width, double height) override;
   void nextPage() override;
+  // Laid out by the desktop's text layout with the device's measures, and
+  // drawn as it lays it out.
+  std::unique_ptr<TextBlocks> textBlocks(const QString& text, double width) override;
 
  protected:
   void fontChanged() override;

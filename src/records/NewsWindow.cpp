@@ -1,18 +1,178 @@
 #include "records/NewsWindow.h"
 
+#include <array>
+
+#include <QCloseEvent>
+#include <QFontInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QPainter>
+#include <QPushButton>
+
+#include "model/CheckedArray.h"
 #include "model/GameState.h"
 #include "model/Globals.h"
 #include "model/Preferences.h"
-#include "platform/widgets/PlainDialog.h"
+#include "model/Resources.h"
+#include "platform/Clock.h"
+#include "platform/Printing.h"
+#include "platform/Random.h"
+#include "platform/widgets/FormKit.h"
+#include "platform/widgets/SpeakerIcon.h"
+#include "records/NewsPrint.h"
 
-NewsWindow::NewsWindow(QWidget* parent) : PlainDialog(parent) {
-  const qint64 story = GameState::CurrentNewsStory;
-  const bool have = story >= 0 && story < static_cast<qint64>(Globals::NewsHeadlines.size()) &&
-                    story < static_cast<qint64>(Globals::NewsStories.size());
-  const QString paper = Preferences::NewspaperName.isEmpty() ? QStringLiteral("The Daily Byte") : Preferences::NewspaperName;
-  const QString headline = have ? Globals::NewsHeadlines.at(static_cast<size_t>(story)) : paper;
-  const QString body = have ? Globals::NewsStories.at(static_cast<size_t>(story))
-                            : QStringLiteral("No story has come in from the newsroom this week.");
-  platform::BuildPlainPage(this, QString(), 520, 442, headline, body, false);
+using platform::place;
+
+const QStringList NewsWindow::kWeather{QStringLiteral("Sunny & Hot"), QStringLiteral("Partly Cloudy & Cold"),
+                                       QStringLiteral("Cloudy & Mild"), QStringLiteral("Rain Likely")};
+
+const QString NewsWindow::kInstruction = QStringLiteral(
+    "These are the headlines for today's computers and technology section. There is a question for you at the end "
+    "of each article.");
+
+namespace {
+
+// The page's rules: the line under the title (broken by the masthead), the
+// rules either side of the title, and those either side of the story.
+struct Rule {
+  int x1, y1, x2, y2;
+};
+constexpr std::array<Rule, 6> kRules{{
+    {88, 62, 88, -1},
+    {433, 60, 433, 0},
+    {38, 92, 38, 371},
+    {479, 92, 479, 371},
+    {0, 62, 200, 62},
+    {312, 62, 521, 62},
+}};
+constexpr QRect kMasthead(195, 55, 130, 41);
+
+QFont times(int size, bool bold) {
+  QFont font(QStringLiteral("Times"));
+  font.setStyleHint(QFont::Serif);
+  font.setPixelSize(size);
+  font.setBold(bold);
+  return font;
+}
+
+QLabel* label(QWidget* parent, const char* name, const platform::Place& p, const QString& text, const QFont& font,
+              Qt::Alignment align, bool wraps) {
+  auto* l = place(new QLabel(text, parent), name, p);
+  l->setFont(font);
+  l->setTextFormat(Qt::PlainText);
+  l->setAlignment(align | Qt::AlignTop);
+  l->setWordWrap(wraps);
+  platform::setColour(l, QPalette::WindowText, Qt::black);
+  return l;
+}
+
+// Today in the long form the system's settings give.
+QString longDate() { return QLocale::system().toString(platform::now().date(), QLocale::LongFormat); }
+
+}  // namespace
+
+NewsWindow::NewsWindow(QWidget* parent) : OneWindow(parent) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setFixedSize(520, 442);
   setWindowTitle(QString());
+  platform::setColour(this, QPalette::Window, Qt::white);
+  setAutoFillBackground(true);
+
+  const QString blank = QStringLiteral("Label:");
+  m_ContinuePushButton = place(new QPushButton(QStringLiteral("Continue"), this), "ContinuePushButton",
+                               {400, 402, 100, 20});
+  m_ContinuePushButton->setDefault(true);
+  m_PaperTitle = label(this, "PaperTitle", {98, 5, 324, 32}, QStringLiteral("Newspaper Name"), times(24, true),
+                       Qt::AlignHCenter, false);
+  m_TodaysDate = label(this, "TodaysDate", {9, 6, 70, 50}, blank, times(12, false), Qt::AlignLeft, true);
+  m_HeadLine = label(this, "HeadLine", {74, 95, 372, 40}, blank, times(18, true), Qt::AlignHCenter, true);
+  m_TodaysWeather = label(this, "TodaysWeather", {443, 5, 70, 51}, blank, times(12, false), Qt::AlignLeft, true);
+  m_StaticText3 = label(this, "StaticText3", {160, 37, 200, 20}, QStringLiteral("SPECIAL EDITION"),
+                        times(QFontInfo(font()).pixelSize(), false), Qt::AlignHCenter, false);
+  m_Story = label(this, "Story", {63, 123, 383, 242}, blank, times(16, false), Qt::AlignLeft, true);
+  m_PrintBtn = place(new QPushButton(QStringLiteral("Print"), this), "PrintBtn", {319, 402, 69, 20});
+  m_PrintBtn->setAutoDefault(false);
+  m_Canvas2 = place(new platform::SpeakerIcon(this, &Resources::speakericon, [this] { Canvas2_MouseDown(0, 0); }),
+                    "Canvas2", {20, 392, 30, 30});
+
+  connect(m_ContinuePushButton, &QPushButton::clicked, this,
+          [this] { platform::guard([this] { ContinuePushButton_Action(); }); });
+  connect(m_PrintBtn, &QPushButton::clicked, this, [this] { platform::guard([this] { PrintBtn_Action(); }); });
+
+  // Filled in once: the name, the date, the weather and the icon; then the
+  // story, whose number may have no story (told, and the page keeps
+  // "Label:").
+  m_PaperTitle->setText(Preferences::NewspaperName);
+  m_TodaysDate->setText(longDate());
+  m_TodaysWeather->setText(QStringLiteral("TODAY:\n") + kWeather.at(platform::random().lessThan(kWeather.size())));
+  m_Canvas2->setVisible(Preferences::SpeechOn);
+  platform::guard([this] { Event_Open(); });
+}
+
+void NewsWindow::Event_Open() {
+  m_HeadLine->setText(checkedAt(Globals::NewsHeadlines, GameState::CurrentNewsStory));
+  m_Story->setText(checkedAt(Globals::NewsStories, GameState::CurrentNewsStory));
+}
+
+void NewsWindow::ContinuePushButton_Action() { close(); }
+
+void NewsWindow::PrintBtn_Action() {
+  // The story is checked before any dialog: a number without a story prints
+  // nothing.
+  NewsSheet sheet;
+  sheet.headline = checkedAt(Globals::NewsHeadlines, GameState::CurrentNewsStory);
+  sheet.story = checkedAt(Globals::NewsStories, GameState::CurrentNewsStory);
+  sheet.date = longDate();
+  const std::unique_ptr<platform::PageSurface> page = platform::beginPrintOut(Globals::PageSetup);
+  if (!page) return;
+  setWindowTitle(Preferences::NewspaperName);
+  sheet.name = windowTitle();
+  sheet.masthead = Resources::newsroll2();
+  PrintNewsSheet(*page, sheet);
+}
+
+bool NewsWindow::Canvas2_MouseDown(int, int) {
+  if (!Preferences::SpeechOn) return false;
+  QString text;
+  if (Globals::intitialinstruction == 0) {
+    Globals::intitialinstruction = 1;
+    text = kInstruction;
+  }
+  text += m_HeadLine->text() + QStringLiteral(". ") + m_Story->text();
+  platform::ReadAloud(m_c, QString(), text, platform::VoiceChoice::DefaultVoice, platform::StopRule::EveryMatch);
+  return false;
+}
+
+void NewsWindow::Event_Close() {
+  if (Preferences::SpeechOn) platform::speech().speak(QStringLiteral(" "), true);
+}
+
+void NewsWindow::paintEvent(QPaintEvent* event) {
+  QDialog::paintEvent(event);
+  platform::guard([this] {
+    QPainter painter(this);
+    painter.setPen(QPen(Qt::black, 1));
+    for (const Rule& r : kRules) painter.drawLine(r.x1, r.y1, r.x2, r.y2);
+    const QImage masthead = Resources::newsroll2();
+    if (!masthead.isNull()) {
+      painter.setRenderHint(QPainter::SmoothPixmapTransform);
+      painter.drawImage(kMasthead, masthead);
+    }
+  });
+}
+
+void NewsWindow::keyPressEvent(QKeyEvent* event) {
+  // No button cancels: Escape leaves the paper open.
+  if (event->key() == Qt::Key_Escape) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void NewsWindow::closeEvent(QCloseEvent* event) {
+  platform::guard([this] { Event_Close(); });
+  QDialog::closeEvent(event);
 }

@@ -73,10 +73,7 @@ OfficeWatcher* officeWatcher() {
 
 bool showWorksheet(qint64 number) {
   Globals::worksheet = number;
-  WorksheetWnd* window = WorksheetWnd::instance();
-  window->show();
-  window->raise();
-  window->activateWindow();
+  WorksheetWnd::ShowChosen();
   return false;
 }
 

@@ -70,7 +70,7 @@ TEST_F(CommandTest, WorksheetItemsShowTheirWorksheetWithoutWaiting) {
     EXPECT_EQ(w->windowTitle(), "Worksheet Assignment");
     EXPECT_EQ(w->size(), QSize(600, 480));
     EXPECT_EQ(w->ShownWorksheet(), r.worksheet) << r.item;
-    EXPECT_EQ(w->findChild<QLabel*>("TitleLabel")->text(), QStringLiteral("Worksheet title %1").arg(r.worksheet));
+    EXPECT_EQ(w->HeadingST()->text(), QStringLiteral("Worksheet title %1").arg(r.worksheet));
     w->close();
   }
   EXPECT_TRUE(runner.titles.isEmpty());  // never modal

@@ -23,12 +23,13 @@ QWidget* one() {
 const struct {
   const char* name;
   QWidget* (*window)();
-  bool dialog;           // Return, Enter and Escape dismiss it
+  bool closesOnReturn;   // Return and Enter dismiss it
+  bool closesOnEscape;   // Escape dismisses it
   bool keepsMovedPlace;  // shown again, it stays where the player moved it
 } kWindows[] = {
-    {"top ten", one<TopTenWindow>, true, false},
-    {"business log", one<EventLogWindow>, true, false},
-    {"worksheet", one<WorksheetWnd>, false, true},
+    {"top ten", one<TopTenWindow>, true, true, false},
+    {"business log", one<EventLogWindow>, true, true, false},
+    {"worksheet", one<WorksheetWnd>, true, false, true},
 };
 
 }  // namespace
@@ -40,7 +41,7 @@ TEST_F(SingleWindowTest, DialogsCloseOnReturnEnterAndEscapeAndComeBackAsNewWindo
       EXPECT_EQ(kind.window(), window) << kind.name << ": one window until it closes";
       window->show();
       QTest::keyClick(window, key);
-      const bool dismissed = kind.dialog && key != Qt::Key_Space;
+      const bool dismissed = key == Qt::Key_Escape ? kind.closesOnEscape : kind.closesOnReturn && key != Qt::Key_Space;
       EXPECT_EQ(window->isVisible(), !dismissed) << kind.name << " after key " << key;
       if (!dismissed) window->close();
       // Closed but not yet deleted: the accessor already makes a new one.
