@@ -86,7 +86,9 @@ void LineBlocks::drawBlock(double left, double top, double height) {
   double used = 0.0;
   for (bool first = true; next_ < lines_.size(); first = false) {
     const Line& line = lines_[next_];
-    if (!first && used + line.height > height) break;
+    // Heights added up in floating point: a block exactly n lines high
+    // holds n of them.
+    if (!first && used + line.height > height + 1e-6) break;
     if (line.draw) line.draw(left, top + used);
     used += line.height;
     ++next_;

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "support/FakePrinting.h"
+#include "support/PdfText.h"
 
 namespace {
 
@@ -99,6 +100,55 @@ TEST(PdfSurface, RoundedCornersScaledPicturesAndUnderlines) {
   };
   EXPECT_FALSE(inkBelow(o + 100));
   EXPECT_TRUE(inkBelow(o + 300));
+}
+
+// Text in blocks: each block goes on where the one before stopped, holds
+// the whole lines that fit, and at least one; a final line end adds none.
+TEST(PageSurfaceBlocks, BlocksContinueAndEachTakesALineAtLeast) {
+  TenPoint t;  // lines 35/3 points high
+  const double line = 35.0 / 3.0;
+  const auto blocks = t.page.textBlocks(QStringLiteral("one two three\n\nfour\nfive\n"), 60);
+  blocks->drawBlock(40, 100, 2 * line);
+  blocks->drawBlock(40, 10, 1);  // too low for any line: one all the same
+  EXPECT_FALSE(blocks->atEnd());
+  blocks->drawBlock(40, 10, 1000);
+  EXPECT_TRUE(blocks->atEnd());
+  blocks->drawBlock(40, 10, 1000);  // nothing left
+  ASSERT_EQ(t.job.size(), 1u);
+  const auto& d = t.job.front();
+  ASSERT_EQ(d.size(), 4u);  // the empty line draws nothing
+  EXPECT_EQ(testing_support::textsOf(d), (QStringList{"one two", "three", "four", "five"}));
+  EXPECT_DOUBLE_EQ(d[0].y, 100 + line);
+  EXPECT_DOUBLE_EQ(d[1].y, 100 + 2 * line);
+  EXPECT_DOUBLE_EQ(d[2].y, 10 + line) << "the empty line took the second block";
+  EXPECT_DOUBLE_EQ(d[3].y, 10 + 2 * line);
+  EXPECT_TRUE(t.page.textBlocks(QString(), 60)->atEnd());
+}
+
+TEST(PdfSurface, BlocksLaidOutByTheDesktopFillEachBlockAndGoOn) {
+  ASSERT_FALSE(QStandardPaths::findExecutable("pdftotext").isEmpty()) << "poppler-utils is needed";
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath("blocks.pdf");
+  QStringList lines;
+  for (int n = 1; n <= 40; ++n) lines << QStringLiteral("Line %1 of the text").arg(n);
+  {
+    auto page = platform::makePdfSurface(path, testing_support::FakePrintService::printableArea(500, 700));
+    ASSERT_NE(page, nullptr);
+    page->setFont(platform::PageFont{QStringLiteral("arial"), 12});
+    const auto blocks = page->textBlocks(lines.join(u'\n'), 450);
+    const int perBlock = static_cast<int>(200 / page->lineHeight());
+    int pages = 0;
+    while (!blocks->atEnd()) {
+      blocks->drawBlock(40, 10, 200);
+      if (++pages > 40) break;
+      if (!blocks->atEnd()) page->nextPage();
+    }
+    EXPECT_EQ(pages, (40 + perBlock - 1) / perBlock) << "as many lines to a block as its height holds";
+  }
+  QStringList read;
+  for (const QString& p : testing_support::pdfPages(path)) read << p.split(u'\n', Qt::SkipEmptyParts);
+  EXPECT_EQ(read, lines);
 }
 
 }  // namespace
