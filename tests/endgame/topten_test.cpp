@@ -9,14 +9,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "endgame/EndOfGame.h"
 #include "endgame/TopTenNameWnd.h"
 #include "endgame/TopTenWindow.h"
+#include "platform/widgets/Canvas.h"
 #include "model/GameState.h"
 #include "model/Globals.h"
 #include "model/Preferences.h"
+#include "model/Resources.h"
 #include "model/Services.h"
 #include "model/rules/EndOfYearRating.h"
 #include "platform/widgets/WindowKit.h"
@@ -90,6 +93,31 @@ TEST_F(NameEntry, TheWindowAsItOpens) {
   });
   Globals::AskTopTenName();
   EXPECT_EQ(runner.titles, QStringList{"Top Ten Entry"});
+}
+
+TEST_F(NameEntry, TheIconStandsBesideTheTextAndAMissingOneLeavesItsPlaceEmpty) {
+  QTemporaryDir empty;
+  ASSERT_TRUE(empty.isValid());
+  for (const QString& folder : {QStringLiteral(MARLET_SOURCE_DIR "/resources"), empty.path()}) {
+    Resources::SetFolder(folder);
+    Resources::ResetCaches();
+    const bool missing = Resources::MLIcon64().isNull();
+    EXPECT_EQ(missing, folder == empty.path());
+    runner.script.push_back([&](QWidget* w) {
+      auto* window = qobject_cast<TopTenNameWnd*>(w);
+      ASSERT_NE(window, nullptr);
+      const QImage drawn = window->grab().toImage();
+      const QPoint middle = window->Canvas1()->geometry().center();
+      // The icon's middle is drawn; without it the canvas shows the window
+      // as it is beside the canvas.
+      EXPECT_EQ(drawn.pixelColor(middle) == drawn.pixelColor(10, 10), missing) << folder.toStdString();
+      QTest::mouseClick(window->DoneBtn(), Qt::LeftButton);
+    });
+    Globals::AskTopTenName();
+    EXPECT_TRUE(prompts.shown.empty());
+  }
+  Resources::SetFolder(QString());
+  Resources::ResetCaches();
 }
 
 TEST_F(NameEntry, DoneStoresTheNameForTheTable) {
