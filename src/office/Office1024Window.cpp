@@ -684,6 +684,7 @@ void Office1024Window::OpenAdviser(HotSpotClass& spot, qint64 kind) {
 
 void Office1024Window::SecretaryHotSpot_MouseUp(HotSpotClass& spot) {
   SecretaryDialogWindow* secretary = SecretaryDialogWindow::instance();
+  if (!secretary->CanMeet()) return;
   platform::CentreOverOffice(secretary);
   secretary->LoadParameters(spot.GetParameter(0).value<QImage>());
   platform::runModal(secretary);

@@ -10,6 +10,11 @@ std::function<void()>& replacement() {
   return end;
 }
 
+int& status() {
+  static int code = 0;
+  return code;
+}
+
 }  // namespace
 
 void endProgram() {
@@ -17,9 +22,12 @@ void endProgram() {
     replacement()();
     return;
   }
-  QCoreApplication::exit(0);
+  QCoreApplication::exit(status());
 }
 
 void setProgramEnd(std::function<void()> end) { replacement() = std::move(end); }
+
+int exitStatus() { return status(); }
+void setExitStatus(int code) { status() = code; }
 
 }  // namespace platform

@@ -60,11 +60,19 @@ class SystemChannel final : public SpeechChannel, public CutOff {
  public:
   SystemChannel(QTextToSpeech* engine, std::shared_ptr<Registry> live) : engine_(engine), live_(std::move(live)) {
     live_->insert(this);
+    // The engine reports its states later than say() returns: the channel is
+    // busy from say() on, until the engine has been heard speaking and is
+    // ready again, or fails.
+    QObject::connect(engine, &QTextToSpeech::stateChanged, engine, [this](QTextToSpeech::State s) {
+      if (s == QTextToSpeech::Speaking) heardSpeaking_ = true;
+      else if (s == QTextToSpeech::Error || (s == QTextToSpeech::Ready && heardSpeaking_)) busy_ = false;
+    });
   }
   ~SystemChannel() override {
     live_->erase(this);
     try {
       if (engine_) {
+        engine_->disconnect();
         engine_->stop(QTextToSpeech::BoundaryHint::Immediate);
         delete engine_.data();
       }
@@ -76,16 +84,22 @@ class SystemChannel final : public SpeechChannel, public CutOff {
     try {
       if (!engine_ || engine_->state() == QTextToSpeech::Error) return false;
       engine_->stop(QTextToSpeech::BoundaryHint::Immediate);
-      if (!blank(text)) engine_->say(text);
+      busy_ = false;
+      heardSpeaking_ = false;
+      if (!blank(text)) {
+        busy_ = true;
+        engine_->say(text);
+      }
       return engine_->state() != QTextToSpeech::Error;
     } catch (...) {
       return false;
     }
   }
 
-  bool SpeechBusy() const override { return engine_ && engine_->state() == QTextToSpeech::Speaking; }
+  bool SpeechBusy() const override { return busy_ && engine_ && engine_->state() != QTextToSpeech::Error; }
 
   void cutOff() override {
+    busy_ = false;
     try {
       if (engine_) engine_->stop(QTextToSpeech::BoundaryHint::Immediate);
     } catch (...) {
@@ -95,6 +109,8 @@ class SystemChannel final : public SpeechChannel, public CutOff {
  private:
   QPointer<QTextToSpeech> engine_;
   std::shared_ptr<Registry> live_;
+  bool busy_ = false;
+  bool heardSpeaking_ = false;
 };
 
 using ChannelMaker = std::function<std::unique_ptr<SpeechChannel>(const VoiceEntry&)>;
@@ -264,7 +280,7 @@ std::unique_ptr<Speech> makeSystemSpeech(SpeechEngineFactory factory) {
 
 bool NoVoiceChosen(const QString& name) { return name.isEmpty() || sameName(name, QStringLiteral("Available Voices")); }
 
-int ReadAloud(HeldSpeech& held, const QString& name, const QString& text, VoiceChoice choice, StopRule stop,
+int SpeakInVoice(HeldSpeech& held, const QString& name, const QString& text, VoiceChoice choice, StopRule stop,
               bool keepVoices, const ReadAloudSteps& steps) {
   std::unique_ptr<SpeechVoices> list = speech().Voices();
   if (!list) return 0;
@@ -308,6 +324,10 @@ int ReadAloud(HeldSpeech& held, const QString& name, const QString& text, VoiceC
     if (stop == StopRule::FirstAccepted && accepted) break;
   }
   return started;
+}
+
+void CutOffSpeech(bool speechOn) {
+  if (speechOn) speech().speak(QStringLiteral(" "), true);
 }
 
 }  // namespace platform

@@ -8,8 +8,9 @@
 // - voices and channels: Voices() lists the voices installed at that moment,
 //   and a channel made on one of them reads a text in that voice while the
 //   program goes on, until it ends, is cut off, or the channel is released.
-// ReadAloud() is the one procedure that finds a voice by its name and starts
-// a text on it; every window that reads aloud goes through it.
+// SpeakInVoice() is the one procedure that finds a voice by its name and
+// starts a text on it; every window that reads aloud goes through it, and
+// CutOffSpeech() silences it as the player leaves such a window.
 //
 // Nothing here ever throws, shows a message or waits for the speech. The
 // speech service is only started when something is first to be said or
@@ -34,7 +35,8 @@ class SpeechChannel {
   // Starts reading text, cutting off what this channel was reading, and
   // returns at once; true when the channel took the text.
   virtual bool Speak(const QString& text) = 0;
-  // True while the channel is reading.
+  // True from the moment the channel took a text until its speech has ended
+  // or was cut off; false for a channel whose engine failed.
   virtual bool SpeechBusy() const = 0;
 };
 
@@ -122,12 +124,17 @@ struct ReadAloudSteps {
 // (letter case aside).
 bool NoVoiceChosen(const QString& name);
 
-// Reads text aloud on a new channel of each installed voice that bears the
+// Speaks text aloud on a new channel of each installed voice that bears the
 // chosen name (names compared without regard to letter case), listing the
 // voices anew. The list goes into held.s when keepVoices is true; each new
 // channel replaces held.c. Without speech, or without a voice to speak in,
 // nothing is said and held.c stays as it was. Returns the channels started.
-int ReadAloud(HeldSpeech& held, const QString& name, const QString& text, VoiceChoice choice,
-              StopRule stop = StopRule::EveryMatch, bool keepVoices = false, const ReadAloudSteps& steps = {});
+int SpeakInVoice(HeldSpeech& held, const QString& name, const QString& text, VoiceChoice choice,
+                 StopRule stop = StopRule::EveryMatch, bool keepVoices = false, const ReadAloudSteps& steps = {});
+
+// Cuts off every speech in progress, on every channel, when speechOn (the
+// player's speech setting); does nothing otherwise. A window that speaks runs
+// it as the player leaves it, by its Continue button or its close box.
+void CutOffSpeech(bool speechOn);
 
 }  // namespace platform

@@ -68,13 +68,13 @@ bool RandomEventWindow::Update(qint64 n) {
 void RandomEventWindow::ShowModal() { platform::runModal(this); }
 
 void RandomEventWindow::ContinuePushButton_Action() {
-  if (Preferences::SpeechOn) platform::speech().speak(QStringLiteral(" "), true);
+  platform::CutOffSpeech(Preferences::SpeechOn);
   close();
 }
 
 bool RandomEventWindow::Canvas1_MouseDown(int, int) {
   if (Preferences::SpeechOn)
-    platform::ReadAloud(m_speech, QString(), m_EventDescriptionStaticText->text(), platform::VoiceChoice::DefaultVoice);
+    platform::SpeakInVoice(m_speech, QString(), m_EventDescriptionStaticText->text(), platform::VoiceChoice::DefaultVoice);
   return false;
 }
 
@@ -95,7 +95,7 @@ void RandomEventWindow::Event_Open() {
 }
 
 void RandomEventWindow::Event_Close() {
-  if (Preferences::SpeechOn) platform::speech().speak(QStringLiteral(" "), true);
+  platform::CutOffSpeech(Preferences::SpeechOn);
 }
 
 void RandomEventWindow::closeEvent(QCloseEvent* event) {

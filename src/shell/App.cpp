@@ -268,7 +268,10 @@ void App::Event_EnableMenuItems() {
   }
 }
 
-void App::StandardQuit() {
+void App::StandardQuit() { QuitWithStatus(0); }
+
+bool App::QuitWithStatus(int status) {
+  platform::setExitStatus(status);
   QWidget* office = nullptr;
   try {
     office = dynamic_cast<QWidget*>(&Globals::GetOfficeWindow());
@@ -276,8 +279,12 @@ void App::StandardQuit() {
     office = nullptr;
   }
   // The office's close request asks about unsaved changes; Cancel keeps it open.
-  if (office && office->isVisible() && !office->close()) return;
+  if (office && office->isVisible() && !office->close()) {
+    platform::setExitStatus(0);
+    return false;
+  }
   platform::endProgram();
+  return true;
 }
 
 void App::WatchOffice(QWidget* office) {

@@ -61,6 +61,10 @@ class App : public platform::GuardedApplication {
   // The standard quit: the office's close request asks about unsaved
   // changes; unless the player cancels, the program ends.
   static void StandardQuit();
+  // The standard quit, the program then ending with that exit status (the
+  // office's close request still asks first). False when the player
+  // cancelled: the program runs on, and will end with status 0.
+  static bool QuitWithStatus(int status);
   // Ends the program once the office window has closed (by its close box,
   // too), whatever other windows stand open.
   static void WatchOffice(QWidget* office);

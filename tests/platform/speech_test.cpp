@@ -10,7 +10,7 @@
 #include "support/FakeSpeech.h"
 
 using platform::HeldSpeech;
-using platform::ReadAloud;
+using platform::SpeakInVoice;
 using platform::StopRule;
 using platform::VoiceChoice;
 using testing_support::FakeSpeech;
@@ -53,7 +53,7 @@ TEST(Speech, WithoutAWorkingEngineItListsNoVoicesAndSaysNothing) {
     // Reading aloud through it: silence, and the window's channel stays.
     platform::setSpeech(speech.get());
     HeldSpeech held;
-    EXPECT_EQ(ReadAloud(held, QString(), QStringLiteral("Hello"), VoiceChoice::NameOrDefault), 0);
+    EXPECT_EQ(SpeakInVoice(held, QString(), QStringLiteral("Hello"), VoiceChoice::NameOrDefault), 0);
     EXPECT_EQ(held.c, nullptr);
     platform::setSpeech(nullptr);
   }
@@ -106,6 +106,38 @@ TEST(Speech, TheDesktopsSpeechMakesChannelsOnItsVoices) {
   EXPECT_NO_THROW(speech->speak(QStringLiteral(" "), true));
 }
 
+TEST(Speech, AChannelIsBusyFromTheTextItTookUntilItIsCutOff) {
+  auto speech = platform::makeSystemSpeech();
+  const std::unique_ptr<platform::SpeechVoices> voices = speech->Voices();
+  if (voices->VoiceCount() == 0) GTEST_SKIP() << "no speech engine with voices on this machine";
+  std::unique_ptr<platform::SpeechChannel> channel = voices->NewChannel(1);
+  ASSERT_NE(channel, nullptr);
+  // A blank says nothing, so the channel stays idle.
+  channel->Speak(QStringLiteral(" "));
+  EXPECT_FALSE(channel->SpeechBusy());
+  // Busy at once, before the engine has reported anything; an engine that
+  // failed (no audio) reports not speaking.
+  if (channel->Speak(QStringLiteral("Good morning.")))
+    EXPECT_TRUE(channel->SpeechBusy());
+  else
+    EXPECT_FALSE(channel->SpeechBusy());
+  speech->speak(QStringLiteral(" "), true);
+  EXPECT_FALSE(channel->SpeechBusy());
+}
+
+TEST(Speech, CutOffSpeechInterruptsOnlyWithSpeechOn) {
+  FakeSpeech speech;
+  HeldSpeech held;
+  SpeakInVoice(held, QString(), QStringLiteral("Hello"), VoiceChoice::NameOrDefault);
+  platform::CutOffSpeech(false);
+  EXPECT_TRUE(speech.spoken.isEmpty());
+  EXPECT_TRUE(held.c->SpeechBusy());
+  platform::CutOffSpeech(true);
+  EXPECT_EQ(speech.spoken, QStringList{QStringLiteral(" ")});
+  EXPECT_EQ(speech.interruptCount(), 1);
+  EXPECT_FALSE(held.c->SpeechBusy());
+}
+
 TEST(Speech, AnInstalledSpeechIsUsedUntilItIsRemoved) {
   {
     FakeSpeech fake;
@@ -119,7 +151,7 @@ TEST(Speech, AnInstalledSpeechIsUsedUntilItIsRemoved) {
 
 // ---- reading aloud in a voice ------------------------------------------------------
 
-TEST(ReadAloud, FindsTheVoiceByNameOrFallsBackToTheDefault) {
+TEST(SpeakInVoice, FindsTheVoiceByNameOrFallsBackToTheDefault) {
   struct Case {
     const char* name;
     VoiceChoice choice;
@@ -147,7 +179,7 @@ TEST(ReadAloud, FindsTheVoiceByNameOrFallsBackToTheDefault) {
     SCOPED_TRACE(std::string(c.name) + " / " + std::to_string(int(c.choice)));
     speech.channels.clear();
     HeldSpeech held;
-    const int started = ReadAloud(held, QString::fromUtf8(c.name), QStringLiteral("Good Morning"), c.choice);
+    const int started = SpeakInVoice(held, QString::fromUtf8(c.name), QStringLiteral("Good Morning"), c.choice);
     if (*c.expected) {
       EXPECT_EQ(started, 1);
       EXPECT_EQ(speech.channelTexts(), QStringList{QString::fromUtf8(c.expected) + QStringLiteral(": Good Morning")});
@@ -161,11 +193,11 @@ TEST(ReadAloud, FindsTheVoiceByNameOrFallsBackToTheDefault) {
   }
 }
 
-TEST(ReadAloud, EveryVoiceOfTheNameSpeaksAndTheWindowHoldsTheLastChannel) {
+TEST(SpeakInVoice, EveryVoiceOfTheNameSpeaksAndTheWindowHoldsTheLastChannel) {
   FakeSpeech speech;
   speech.voices = {QStringLiteral("Kal"), QStringLiteral("Alba"), QStringLiteral("kal")};
   HeldSpeech held;
-  EXPECT_EQ(ReadAloud(held, QStringLiteral("kal"), QStringLiteral("Sales are up."), VoiceChoice::NameOrDefault), 2);
+  EXPECT_EQ(SpeakInVoice(held, QStringLiteral("kal"), QStringLiteral("Sales are up."), VoiceChoice::NameOrDefault), 2);
   ASSERT_EQ(speech.channels.size(), 2u);
   EXPECT_EQ(speech.channels[0]->index, 1);
   EXPECT_EQ(speech.channels[1]->index, 3);
@@ -176,7 +208,7 @@ TEST(ReadAloud, EveryVoiceOfTheNameSpeaksAndTheWindowHoldsTheLastChannel) {
   EXPECT_FALSE(speech.channels[1]->released);
 
   // The next reading starts afresh on new channels and lets the old ones go.
-  EXPECT_EQ(ReadAloud(held, QStringLiteral("Alba"), QStringLiteral("Again."), VoiceChoice::NameOrDefault), 1);
+  EXPECT_EQ(SpeakInVoice(held, QStringLiteral("Alba"), QStringLiteral("Again."), VoiceChoice::NameOrDefault), 1);
   EXPECT_TRUE(speech.channels[0]->released);
   EXPECT_TRUE(speech.channels[1]->released);
   EXPECT_FALSE(speech.channels[2]->released);
@@ -184,7 +216,7 @@ TEST(ReadAloud, EveryVoiceOfTheNameSpeaksAndTheWindowHoldsTheLastChannel) {
 
   // A reading that finds no voice leaves the window's channel alone.
   speech.defaultVoice.clear();
-  EXPECT_EQ(ReadAloud(held, QString(), QStringLiteral("Nobody hears this."), VoiceChoice::NameOrDefault), 0);
+  EXPECT_EQ(SpeakInVoice(held, QString(), QStringLiteral("Nobody hears this."), VoiceChoice::NameOrDefault), 0);
   EXPECT_FALSE(speech.channels[2]->released);
   EXPECT_EQ(speech.channels.size(), 3u);
 
@@ -193,7 +225,7 @@ TEST(ReadAloud, EveryVoiceOfTheNameSpeaksAndTheWindowHoldsTheLastChannel) {
   EXPECT_TRUE(speech.channels[2]->released);
 }
 
-TEST(ReadAloud, TheFirstAcceptedRuleStopsAtTheFirstVoiceThatTakesTheText) {
+TEST(SpeakInVoice, TheFirstAcceptedRuleStopsAtTheFirstVoiceThatTakesTheText) {
   struct Case {
     bool accepts;
     int channels;
@@ -205,8 +237,8 @@ TEST(ReadAloud, TheFirstAcceptedRuleStopsAtTheFirstVoiceThatTakesTheText) {
     speech.voices = {QStringLiteral("Kal"), QStringLiteral("Kal")};
     speech.channelsAccept = c.accepts;
     HeldSpeech held;
-    EXPECT_EQ(ReadAloud(held, QStringLiteral("Kal"), QStringLiteral("Hi"), VoiceChoice::ExactName,
-                        StopRule::FirstAccepted),
+    EXPECT_EQ(SpeakInVoice(held, QStringLiteral("Kal"), QStringLiteral("Hi"), VoiceChoice::ExactName,
+                           StopRule::FirstAccepted),
               c.channels);
     ASSERT_EQ(int(speech.channels.size()), c.channels);
     EXPECT_EQ(speech.channels.back()->released, false);
@@ -214,7 +246,7 @@ TEST(ReadAloud, TheFirstAcceptedRuleStopsAtTheFirstVoiceThatTakesTheText) {
   }
 }
 
-TEST(ReadAloud, AddedStepsRunAtEachMatchAndTheVoiceListIsKeptWhenAsked) {
+TEST(SpeakInVoice, AddedStepsRunAtEachMatchAndTheVoiceListIsKeptWhenAsked) {
   FakeSpeech speech;
   speech.voices = {QStringLiteral("Kal"), QStringLiteral("Alba"), QStringLiteral("Kal")};
   QStringList order;
@@ -222,8 +254,8 @@ TEST(ReadAloud, AddedStepsRunAtEachMatchAndTheVoiceListIsKeptWhenAsked) {
   steps.beforeChannel = [&] { order << QStringLiteral("label") + QString::number(speech.channels.size()); };
   steps.beforeSpeak = [&] { order << QStringLiteral("timers") + QString::number(speech.channels.size()); };
   HeldSpeech held;
-  ReadAloud(held, QStringLiteral("Kal"), QStringLiteral("Hi"), VoiceChoice::ExactName, StopRule::EveryMatch, true,
-            steps);
+  SpeakInVoice(held, QStringLiteral("Kal"), QStringLiteral("Hi"), VoiceChoice::ExactName, StopRule::EveryMatch, true,
+               steps);
   EXPECT_EQ(order, QStringList({"label0", "timers1", "label1", "timers2"}));
   ASSERT_NE(held.s, nullptr);
   EXPECT_EQ(held.s->VoiceCount(), 3);
@@ -231,18 +263,18 @@ TEST(ReadAloud, AddedStepsRunAtEachMatchAndTheVoiceListIsKeptWhenAsked) {
 
   // No voice of the name: the steps do not run; without keeping, s stays.
   order.clear();
-  ReadAloud(held, QStringLiteral("Zira"), QStringLiteral("Hi"), VoiceChoice::ExactName, StopRule::EveryMatch, false,
-            steps);
+  SpeakInVoice(held, QStringLiteral("Zira"), QStringLiteral("Hi"), VoiceChoice::ExactName, StopRule::EveryMatch,
+               false, steps);
   EXPECT_TRUE(order.isEmpty());
   EXPECT_EQ(held.s->VoiceCount(), 3);
   EXPECT_EQ(speech.listings, 2);
 }
 
-TEST(ReadAloud, AVoiceThatGivesNoChannelSaysNothing) {
+TEST(SpeakInVoice, AVoiceThatGivesNoChannelSaysNothing) {
   FakeSpeech speech;
   speech.makesChannels = false;
   HeldSpeech held;
-  EXPECT_EQ(ReadAloud(held, QString(), QStringLiteral("Hi"), VoiceChoice::NameOrDefault), 0);
+  EXPECT_EQ(SpeakInVoice(held, QString(), QStringLiteral("Hi"), VoiceChoice::NameOrDefault), 0);
   EXPECT_EQ(held.c, nullptr);
 }
 

@@ -21,6 +21,7 @@ class FakeSpeech final : public platform::Speech {
     QStringList texts;   // every text handed to it, in order
     bool cutOff = false; // an interrupt reached it while it lived
     bool released = false;
+    bool finished = false;  // a test sets it: the voice has read to the end
   };
 
   FakeSpeech() { platform::setSpeech(this); }
@@ -72,7 +73,7 @@ class FakeSpeech final : public platform::Speech {
       record_->texts << text;
       return accepts_;
     }
-    bool SpeechBusy() const override { return !record_->texts.isEmpty() && !record_->cutOff; }
+    bool SpeechBusy() const override { return !record_->texts.isEmpty() && !record_->cutOff && !record_->finished; }
 
    private:
     std::shared_ptr<Channel> record_;

@@ -1,0 +1,75 @@
+#include "secretary/TalkingHead.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QImageReader>
+#include <QMovie>
+
+TalkingHead::TalkingHead(QWidget* parent) : QLabel(parent) {}
+
+TalkingHead::~TalkingHead() { SetMovie(nullptr); }
+
+void TalkingHead::SetMovie(std::shared_ptr<QMovie> movie) {
+  if (m_Movie) {
+    m_Movie->disconnect(this);
+    m_Movie->stop();
+    QLabel::setMovie(nullptr);
+  }
+  m_Movie = std::move(movie);
+  m_Playing = false;
+  m_FrameStarts.clear();
+  if (!m_Movie) {
+    clear();
+    return;
+  }
+  // The start of every frame, read once from the clip's file: a clip of
+  // this kind only steps forward, so a moment is found by counting frames
+  // from the first.
+  QImageReader reader(m_Movie->fileName(), m_Movie->format());
+  int start = 0;
+  while (m_FrameStarts.size() < 10000 && reader.canRead() && !reader.read().isNull()) {
+    m_FrameStarts.push_back(start);
+    start += std::clamp(reader.nextImageDelay(), 0, 60000);
+  }
+  m_Movie->stop();
+  m_Movie->jumpToFrame(0);
+  connect(m_Movie.get(), &QMovie::finished, this, [this] {
+    if (m_Playing && m_Movie) m_Movie->start();
+  });
+  QLabel::setMovie(m_Movie.get());
+}
+
+void TalkingHead::Play() {
+  if (!m_Movie) return;
+  m_Playing = true;
+  if (m_Movie->state() == QMovie::Paused) m_Movie->setPaused(false);
+  else if (m_Movie->state() == QMovie::NotRunning) m_Movie->start();
+}
+
+void TalkingHead::Stop() {
+  if (!m_Movie) return;
+  m_Playing = false;
+  if (m_Movie->state() == QMovie::Running) m_Movie->setPaused(true);
+}
+
+double TalkingHead::Position() const {
+  if (!m_Movie) return 0;
+  const int frame = m_Movie->currentFrameNumber();
+  if (frame < 0 || std::size_t(frame) >= m_FrameStarts.size()) return 0;
+  return m_FrameStarts.at(std::size_t(frame)) / 1000.0;
+}
+
+void TalkingHead::SetPosition(double seconds) {
+  if (!m_Movie || m_FrameStarts.empty() || !std::isfinite(seconds)) return;
+  const double ms = seconds * 1000.0;
+  std::size_t target = 0;
+  while (target + 1 < m_FrameStarts.size() && m_FrameStarts.at(target + 1) <= ms + 0.5) ++target;
+  const bool wasPlaying = m_Movie->state() == QMovie::Running;
+  if (wasPlaying) m_Movie->setPaused(true);
+  if (m_Movie->currentFrameNumber() != int(target)) {
+    m_Movie->jumpToFrame(0);
+    m_Movie->jumpToFrame(int(target));
+  }
+  if (wasPlaying) m_Movie->setPaused(false);
+}

@@ -1,0 +1,282 @@
+// The secretary's meeting: opened from the office, greeting by the hour and
+// introducing herself once a run, answering typed questions, speaking them
+// in her voice while her talking head moves, and leaving.
+
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+#include "model/GameFiles.h"
+#include "office/HotSpotClass.h"
+#include "model/StringResponder.h"
+#include "secretary/SecretaryDialogWindow.h"
+#include "secretary/TalkingHead.h"
+#include "secretary/SecretaryFixture.h"
+#include "platform/ProgramEnd.h"
+
+namespace secretary_tests {
+namespace {
+
+const QString kIntroduction = QStringLiteral(
+    "I'm Zovid Vivi your secretary. I will assist you with the day to day running of the company. "
+    "You can also ask me questions to keep up to date with happenings around the factory.\n");
+const QString kMissing = QStringLiteral("Error: Responses.txt not found.");
+const QString kNoData = QStringLiteral("The program has accessed non-existant data storage.");
+
+// Every answer the shipped file gives to a question: those of the keys the
+// question contains.
+QStringList keyedAnswers(const QString& question) {
+  StringResponder all;
+  all.LoadFromFile(kShippedResources + QStringLiteral("/Responses.txt"), QStringLiteral("/"), QStringLiteral("\t"));
+  QStringList out;
+  for (qsizetype i = 0; i < all.SearchFor().size(); ++i)
+    if (!all.SearchFor().at(i).isEmpty() && question.contains(all.SearchFor().at(i), Qt::CaseInsensitive))
+      out << all.RespondWith().at(i);
+  return out;
+}
+
+class MeetingTest : public SecretaryTest {
+ protected:
+  // Opens the meeting from the office's hot spot; script runs while it is shown.
+  void Meet(std::function<void(SecretaryDialogWindow&)> script = {}) {
+    runner.script.push_back([script](QWidget* w) {
+      auto* meeting = qobject_cast<SecretaryDialogWindow*>(w);
+      ASSERT_NE(meeting, nullptr);
+      if (script) script(*meeting);
+    });
+    QTest::mouseClick(office->SecretaryHotSpot(), Qt::LeftButton, {}, QPoint(5, 5));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  // The meeting, opened without the office.
+  SecretaryDialogWindow& Open() {
+    SecretaryDialogWindow* w = SecretaryDialogWindow::instance();
+    w->show();
+    return *w;
+  }
+  static void Ask(SecretaryDialogWindow& w, const QString& question, Qt::Key key = Qt::Key_Return) {
+    QTest::keyClicks(w.Entry(), question);
+    QTest::keyClick(w.Entry(), key);
+  }
+};
+
+TEST_F(MeetingTest, TheHotSpotOpensTheMeetingWithTheGreetingOfTheHour) {
+  MakeOffice();
+  office->move(100, 40);
+  struct Case {
+    int hour, minute;
+    const char* greeting;
+  };
+  const Case cases[] = {{11, 59, "Good Morning"}, {12, 0, "Good Afternoon"}, {17, 59, "Good Afternoon"},
+                        {18, 0, "Good Evening"},  {0, 30, "Good Morning"}};
+  bool first = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.greeting);
+    SetHour(c.hour, c.minute);
+    QString shown;
+    QSize size;
+    int left = 0;
+    Meet([&](SecretaryDialogWindow& w) {
+      shown = w.Discussion()->toPlainText();
+      size = w.size();
+      left = w.x();
+      EXPECT_TRUE(w.MoviePlayer1()->isVisible());
+    });
+    // The introduction at the run's first meeting only.
+    const QString rest = first ? kIntroduction : QStringLiteral("How can I help you?");
+    EXPECT_EQ(shown, QString::fromUtf8(c.greeting) + QStringLiteral("\n\n") + rest);
+    EXPECT_EQ(size, QSize(431, 321));
+    EXPECT_EQ(left, platform::CentredLeft(100, 1024, 431));
+    first = false;
+  }
+  EXPECT_EQ(runner.titles, QStringList(5, QStringLiteral("Secretary Meeting")));
+
+  // A new game does not bring the introduction back.
+  Globals::gsavegame = false;
+  GameState::ExecuteNewGame();
+  QString shown;
+  Meet([&](SecretaryDialogWindow& w) { shown = w.Discussion()->toPlainText(); });
+  EXPECT_EQ(shown, QStringLiteral("Good Morning\n\nHow can I help you?"));
+  EXPECT_TRUE(prompts.messages().filter(QStringLiteral("program")).isEmpty()) << prompts.messages().join(" | ").toStdString();
+}
+
+TEST_F(MeetingTest, AnAnswerIsSpokenInHerVoiceWhileHerHeadMoves) {
+  Preferences::SpeechOn = true;
+  SecretaryDialogWindow& w = Open();
+  TalkingHead* head = w.MoviePlayer1();
+  ASSERT_TRUE(head->HasMovie());
+  EXPECT_DOUBLE_EQ(head->Position(), 0.1);  // her resting face
+  EXPECT_FALSE(head->IsPlaying());
+
+  const QString question = QStringLiteral("How do I get a loan from the bank?");
+  Ask(w, question);
+  const QString answer = w.Discussion()->toPlainText();
+  EXPECT_TRUE(keyedAnswers(question).contains(answer)) << answer.toStdString();
+  EXPECT_EQ(w.Entry()->toPlainText(), QString());
+  // Slot 3 unset: the default voice speaks the answer shown.
+  EXPECT_EQ(speech.channelTexts(), QStringList{QStringLiteral("Kal: ") + answer});
+  EXPECT_TRUE(w.Timer2()->isActive());
+  EXPECT_TRUE(w.Timer2()->isSingleShot());
+  EXPECT_TRUE(w.Timer1()->isActive());
+  EXPECT_EQ(w.Timer1()->interval(), 500);
+  EXPECT_FALSE(w.Timer1()->isSingleShot());
+
+  w.Timer2_Action();
+  EXPECT_TRUE(head->IsPlaying());
+  w.Timer1_Action();  // still speaking
+  EXPECT_TRUE(head->IsPlaying());
+  speech.channels.back()->finished = true;
+  w.Timer1_Action();
+  EXPECT_FALSE(head->IsPlaying());
+  EXPECT_DOUBLE_EQ(head->Position(), 0.1);
+  EXPECT_TRUE(w.Timer1()->isActive());  // it polls on until the window closes
+
+  // A second question while she speaks: a new answer on a new channel.
+  speech.channels.back()->finished = false;
+  Ask(w, QStringLiteral("what is my staff morale"), Qt::Key_Enter);
+  EXPECT_EQ(speech.channels.size(), 2u);
+  EXPECT_TRUE(speech.channels.front()->released);
+  EXPECT_EQ(w.Speech().s->VoiceCount(), 3);
+}
+
+TEST_F(MeetingTest, HerVoiceIsTheChosenOneOrTheDefaultOrNone) {
+  struct Case {
+    const char* slot;
+    QStringList voices;
+    const char* defaultVoice;
+    bool makesChannels;
+    const char* speaks;  // the voice that speaks; "" for silence, timers off
+  };
+  const QStringList three = {"Alba", "Kal", "Slt"};
+  const Case cases[] = {
+      {"", three, "Kal", true, "Kal"},
+      {"available voices", three, "Kal", true, "Kal"},
+      {"ALBA", three, "Kal", true, "Alba"},
+      {"Microsoft Zira", three, "Kal", true, "Kal"},  // a voice of another machine
+      {"", three, "", true, ""},                      // no default voice
+      {"Slt", three, "Kal", false, ""},               // a voice that gives no channel
+      {"", {}, "", true, ""},                         // no speech on this machine
+  };
+  Preferences::SpeechOn = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.slot) + " / " + c.defaultVoice);
+    VoiceGlobals::voices[3] = QString::fromUtf8(c.slot);
+    speech.voices = c.voices;
+    speech.defaultVoice = QString::fromUtf8(c.defaultVoice);
+    speech.makesChannels = c.makesChannels;
+    speech.channels.clear();
+    SecretaryDialogWindow& w = Open();
+    Ask(w, QStringLiteral("Tell me about advertising"));
+    EXPECT_EQ(w.Entry()->toPlainText(), QString());  // cleared with speech on, spoken or not
+    const QString answer = w.Discussion()->toPlainText();
+    if (*c.speaks) {
+      EXPECT_EQ(speech.channelTexts(), QStringList{QString::fromUtf8(c.speaks) + QStringLiteral(": ") + answer});
+      EXPECT_TRUE(w.Timer1()->isActive());
+    } else {
+      EXPECT_TRUE(speech.channelTexts().isEmpty());
+      EXPECT_FALSE(w.Timer1()->isActive());
+      EXPECT_FALSE(w.Timer2()->isActive());
+      // Polling without a channel sees silence.
+      w.Timer1_Action();
+      EXPECT_FALSE(w.MoviePlayer1()->IsPlaying());
+    }
+    w.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  EXPECT_TRUE(prompts.shown.empty()) << prompts.messages().join(" | ").toStdString();
+}
+
+TEST_F(MeetingTest, WithSpeechOffTheQuestionStaysAndNothingIsSaid) {
+  Preferences::SpeechOn = false;
+  SecretaryDialogWindow& w = Open();
+  Ask(w, QStringLiteral("how do I save my game"));
+  EXPECT_EQ(w.Entry()->toPlainText(), QStringLiteral("how do I save my game"));  // no line break typed
+  EXPECT_TRUE(keyedAnswers(QStringLiteral("how do I save my game")).contains(w.Discussion()->toPlainText()));
+  EXPECT_TRUE(speech.channels.empty());
+  EXPECT_FALSE(w.Timer1()->isActive());
+  // The Ask button asks the same question again; other keys type as usual.
+  QTest::mouseClick(w.AskPushButton(), Qt::LeftButton);
+  EXPECT_TRUE(keyedAnswers(QStringLiteral("how do I save my game")).contains(w.Discussion()->toPlainText()));
+  QTest::keyClick(w.Entry(), Qt::Key_A);
+  EXPECT_EQ(w.Entry()->toPlainText(), QStringLiteral("how do I save my gamea"));
+  QTest::mouseClick(w.ContinuePushButton(), Qt::LeftButton);
+  EXPECT_TRUE(w.IsClosed());
+  EXPECT_EQ(speech.interruptCount(), 0);
+}
+
+TEST_F(MeetingTest, ContinueAndTheCloseBoxEachCutHerOff) {
+  Preferences::SpeechOn = true;
+  const std::function<void(SecretaryDialogWindow&)> leave[] = {
+      [](SecretaryDialogWindow& w) { QTest::mouseClick(w.ContinuePushButton(), Qt::LeftButton); },
+      [](SecretaryDialogWindow& w) { w.close(); },
+      [](SecretaryDialogWindow& w) { QTest::keyClick(&w, Qt::Key_Escape); },
+  };
+  for (const auto& how : leave) {
+    speech.channels.clear();
+    speech.spoken.clear();
+    speech.interrupts.clear();
+    QPointer<SecretaryDialogWindow> w = &Open();
+    Ask(*w, QStringLiteral("what are stars"));
+    ASSERT_EQ(speech.channels.size(), 1u);
+    how(*w);
+    EXPECT_TRUE(w.isNull() || w->IsClosed());
+    EXPECT_EQ(speech.interruptCount(), 1);
+    EXPECT_TRUE(speech.channels.front()->cutOff);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.isNull());
+    EXPECT_TRUE(speech.channels.front()->released);
+  }
+}
+
+TEST_F(MeetingTest, WithoutHerAnswersTheProgramQuitsWithAFaultStatus) {
+  UseResources(resources.path());  // no Responses.txt there
+  MakeOffice();
+  office->show();
+  Globals::gsavegame = true;
+
+  // Cancel at the save question: the program runs on, and no meeting shows.
+  prompts.answers = {platform::Choice::Action, platform::Choice::Cancel};
+  Meet();
+  EXPECT_EQ(prompts.messages(),
+            QStringList({kMissing, QStringLiteral("Do you want to save changes to your game before quitting?")}));
+  EXPECT_TRUE(runner.titles.isEmpty());
+  EXPECT_EQ(quits, 0);
+  EXPECT_TRUE(office->isVisible());
+  EXPECT_EQ(platform::exitStatus(), 0);
+  EXPECT_EQ(SecretaryDialogWindow::existing(), nullptr);
+
+  // Don't Save: the program ends with status 1.
+  prompts.shown.clear();
+  prompts.answers = {platform::Choice::Action, platform::Choice::Alternate};
+  Meet();
+  EXPECT_EQ(prompts.messages().size(), 2);
+  EXPECT_TRUE(runner.titles.isEmpty());
+  EXPECT_GE(quits, 1);
+  EXPECT_EQ(platform::exitStatus(), 1);
+  platform::setExitStatus(0);
+}
+
+TEST_F(MeetingTest, AFileWithoutFallbacksReportsTheQuestionNoKeyMatches) {
+  UseResources(resources.path());
+  PutResource(QStringLiteral("Responses.txt"), "loan\tSee the bank about a loan.\r\n");
+  Preferences::SpeechOn = false;
+  SecretaryDialogWindow& w = Open();
+  const QString before = w.Discussion()->toPlainText();
+  Ask(w, QStringLiteral("what is the weather"));
+  EXPECT_EQ(prompts.messages(), QStringList{kNoData});
+  EXPECT_EQ(w.Discussion()->toPlainText(), before);
+  Ask(w, QStringLiteral(" and my LOAN?"));
+  EXPECT_EQ(w.Discussion()->toPlainText(), QStringLiteral("See the bank about a loan."));
+
+  // Without the clip the meeting goes on: the head neither plays nor moves.
+  EXPECT_FALSE(w.MoviePlayer1()->HasMovie());
+  w.Timer2_Action();
+  w.Timer1_Action();
+  EXPECT_FALSE(w.MoviePlayer1()->IsPlaying());
+  EXPECT_EQ(w.MoviePlayer1()->Position(), 0.0);
+}
+
+}  // namespace
+}  // namespace secretary_tests
