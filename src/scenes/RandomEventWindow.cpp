@@ -74,7 +74,8 @@ void RandomEventWindow::ContinuePushButton_Action() {
 
 bool RandomEventWindow::Canvas1_MouseDown(int, int) {
   if (Preferences::SpeechOn)
-    platform::SpeakInVoice(m_speech, QString(), m_EventDescriptionStaticText->text(), platform::VoiceChoice::DefaultVoice);
+    platform::SpeakInVoice(m_speech, QString(), m_EventDescriptionStaticText->text(),
+                           platform::VoiceChoice::DefaultVoice);
   return false;
 }
 

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include <QFile>
 #include <QLabel>
 
 #include "advisers/StaffDialogWindow.h"
@@ -117,6 +118,9 @@ TEST_F(HotSpotTest, EverySpotOpensItsWindowCentredOverTheOffice) {
       {"MarketAnalysisHotSpot", "Marketing Department", 640}, {"FileHotSpot", "Parts Database", 700},
       {"LaptopHotSpot", "Home", 550},                 {"StaffDBHotSpot", "Staff Details", 516},
   };
+  // The secretary meets only with her answers at hand.
+  ASSERT_TRUE(QFile::copy(QStringLiteral(MARLET_SOURCE_DIR "/resources/Responses.txt"),
+                          resources.filePath(QStringLiteral("Responses.txt"))));
   Office1024Window& o = MakeOffice();
   o.move(100, 40);
   for (const Case& c : cases) {

@@ -99,7 +99,7 @@ TEST_F(MeetingTest, TheHotSpotOpensTheMeetingWithTheGreetingOfTheHour) {
   QString shown;
   Meet([&](SecretaryDialogWindow& w) { shown = w.Discussion()->toPlainText(); });
   EXPECT_EQ(shown, QStringLiteral("Good Morning\n\nHow can I help you?"));
-  EXPECT_TRUE(prompts.messages().filter(QStringLiteral("program")).isEmpty()) << prompts.messages().join(" | ").toStdString();
+  EXPECT_TRUE(prompts.shown.empty()) << prompts.messages().join(" | ").toStdString();
 }
 
 TEST_F(MeetingTest, AnAnswerIsSpokenInHerVoiceWhileHerHeadMoves) {

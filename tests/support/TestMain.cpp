@@ -24,8 +24,14 @@ using TestApplication = QGuiApplication;
 // Sanitizer settings of every test program. Address and undefined-behaviour
 // findings stop the program and fail its test, and so does a leak: the leak
 // check runs at exit, with tests/lsan.supp naming the few allocations made
-// inside Qt's libraries that Qt itself leaves behind.
-extern "C" const char* __asan_default_options() { return "detect_leaks=1:abort_on_error=0"; }
+// inside Qt's libraries that Qt itself leaves behind. The sanitizer runtime
+// of this compiler misreads some blocks of thread-local storage that
+// libraries loaded at run time make, and the leak check at exit then crashes
+// (a "Tracer caught signal 11" with no leak); intercept_tls_get_addr=0 keeps
+// it from reading them (google/sanitizers#1322).
+extern "C" const char* __asan_default_options() {
+  return "detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0";
+}
 extern "C" const char* __lsan_default_options() {
   return "suppressions=\"" MARLET_SOURCE_DIR "/tests/lsan.supp\":print_suppressions=0";
 }
