@@ -192,8 +192,8 @@ void FileWindow::NextPushButton_Action() {
 
 bool FileWindow::Canvas1_MouseDown(int, int) {
   if (!Preferences::SpeechOn) return false;
-  platform::ReadAloud(m_Speech, QString(), SpokenIntroduction(), platform::VoiceChoice::DefaultVoice,
-                      platform::StopRule::EveryMatch, true);
+  platform::SpeakInVoice(m_Speech, QString(), SpokenIntroduction(), platform::VoiceChoice::DefaultVoice,
+                         platform::StopRule::EveryMatch, true);
   return false;
 }
 
@@ -204,7 +204,7 @@ void FileWindow::ContinuePushButton_Action() { accept(); }
 
 void FileWindow::done(int result) {
   platform::guard([] {
-    if (Preferences::SpeechOn) platform::speech().speak(QStringLiteral(" "), true);
+    platform::CutOffSpeech(Preferences::SpeechOn);
   });
   OneWindow::done(result);
 }

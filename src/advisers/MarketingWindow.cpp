@@ -75,8 +75,8 @@ void MarketingWindow::Event_Open() {
 
 bool MarketingWindow::Canvas1_MouseDown(int, int) {
   if (!Preferences::SpeechOn) return false;
-  platform::ReadAloud(m_Speech, VoiceGlobals::voices.at(2), SpokenAdvice(), platform::VoiceChoice::NameOrDefault,
-                      platform::StopRule::EveryMatch, true);
+  platform::SpeakInVoice(m_Speech, VoiceGlobals::voices.at(2), SpokenAdvice(), platform::VoiceChoice::NameOrDefault,
+                         platform::StopRule::EveryMatch, true);
   return false;
 }
 
@@ -87,7 +87,7 @@ void MarketingWindow::OkBtn_Action() { accept(); }
 
 void MarketingWindow::done(int result) {
   platform::guard([] {
-    if (Preferences::SpeechOn) platform::speech().speak(QStringLiteral(" "), true);
+    platform::CutOffSpeech(Preferences::SpeechOn);
   });
   OneWindow::done(result);
 }

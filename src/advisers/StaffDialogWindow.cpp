@@ -99,10 +99,10 @@ bool StaffDialogWindow::Canvas1_MouseDown(int, int) {
   // The senior staff and the agency (in the secretary's voice) speak in their
   // chosen voices, the bank and the analyst in the default voice.
   if (StaffID >= 0 && StaffID < 4)
-    platform::ReadAloud(m_Speech, VoiceGlobals::voices.at(StaffID), m_DescriptionStaticText->Text(),
-                        platform::VoiceChoice::NameOrDefault);
+    platform::SpeakInVoice(m_Speech, VoiceGlobals::voices.at(StaffID), m_DescriptionStaticText->Text(),
+                           platform::VoiceChoice::NameOrDefault);
   else
-    platform::ReadAloud(m_Speech, QString(), m_DescriptionStaticText->Text(), platform::VoiceChoice::DefaultVoice);
+    platform::SpeakInVoice(m_Speech, QString(), m_DescriptionStaticText->Text(), platform::VoiceChoice::DefaultVoice);
   return false;
 }
 
@@ -113,7 +113,7 @@ void StaffDialogWindow::ContinuePushButton_Action() { accept(); }
 
 void StaffDialogWindow::done(int result) {
   platform::guard([] {
-    if (Preferences::SpeechOn) platform::speech().speak(QStringLiteral(" "), true);
+    platform::CutOffSpeech(Preferences::SpeechOn);
   });
   OneWindow::done(result);
 }
