@@ -141,12 +141,12 @@ bool NewsWindow::Canvas2_MouseDown(int, int) {
     text = kInstruction;
   }
   text += m_HeadLine->text() + QStringLiteral(". ") + m_Story->text();
-  platform::ReadAloud(m_c, QString(), text, platform::VoiceChoice::DefaultVoice, platform::StopRule::EveryMatch);
+  platform::SpeakInVoice(m_c, QString(), text, platform::VoiceChoice::DefaultVoice, platform::StopRule::EveryMatch);
   return false;
 }
 
 void NewsWindow::Event_Close() {
-  if (Preferences::SpeechOn) platform::speech().speak(QStringLiteral(" "), true);
+  platform::CutOffSpeech(Preferences::SpeechOn);
 }
 
 void NewsWindow::paintEvent(QPaintEvent* event) {
