@@ -78,6 +78,19 @@ QImage picture(const char* name) {
   return image;
 }
 
+// The named picture decoded at size, not kept.
+QImage pictureAt(const char* name, const QSize& size) {
+  const QString path = Find(QString::fromUtf8(name));
+  if (path.isEmpty() || size.isEmpty()) return {};
+  QImageReader reader(path);
+  reader.setAutoTransform(true);
+  reader.setScaledSize(size);
+  QImage image = reader.read();
+  if (!image.isNull() && image.size() != size)
+    image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  return image;
+}
+
 }  // namespace
 
 // MARLET_DATA_FROM_BIN, set by the build from the install folders, leads from
@@ -163,6 +176,10 @@ QImage JobsPict() { return picture("JobsPict"); }
 QImage BankPict() { return picture("BankPict"); }
 QImage Office1024() { return picture("Office1024"); }
 QImage Office2048() { return picture("Office2048"); }
+QImage OfficeAt(const QSize& size) {
+  const QImage large = pictureAt("Office2048", size);
+  return large.isNull() ? pictureAt("Office1024", size) : large;
+}
 QImage IconNew() { return picture("IconNew"); }
 QImage IconNewDark() { return picture("IconNewDark"); }
 QImage IconOpen() { return picture("IconOpen"); }

@@ -64,6 +64,11 @@ QImage JobsPict();
 QImage BankPict();
 QImage Office1024();
 QImage Office2048();
+// The office's backdrop (Office2048, else Office1024) decoded straight at
+// size, for the one who draws it at that size; not kept here, so only the
+// drawn size stays in memory. A null QImage when neither picture can be read
+// or size is empty.
+QImage OfficeAt(const QSize& size);
 QImage IconNew();
 QImage IconNewDark();
 QImage IconOpen();

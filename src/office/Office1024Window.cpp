@@ -604,14 +604,14 @@ const QPixmap& Office1024Window::ScaledOffice(const QSize& size, qreal ratio) {
   const QSize pixels = size * ratio;
   if (scaledFor_ != pixels) {
     scaledFor_ = pixels;
-    QImage source = Resources::Office2048();
-    if (source.isNull()) source = Resources::Office1024();
-    if (source.isNull() || pixels.isEmpty()) {
+    // Decoded at the size it is drawn, and again at each new size: only the
+    // drawn picture is kept.
+    const QSize drawn = pixels.isEmpty() ? QSize()
+                                         : (PictureRect(size).size() * ratio).toSize().expandedTo(QSize(1, 1)).boundedTo(pixels);
+    const QImage picture = Resources::OfficeAt(drawn);
+    if (picture.isNull()) {
       scaled_ = QPixmap();
     } else {
-      const QRectF placed = PictureRect(size);
-      const QSize drawn = (placed.size() * ratio).toSize().expandedTo(QSize(1, 1)).boundedTo(pixels);
-      const QImage picture = source.scaled(drawn, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
       QImage whole(pixels, QImage::Format_RGB32);
       QPainter g(&whole);
       g.drawImage(QPoint(0, 0), picture);

@@ -56,6 +56,7 @@ QPixmap roomPicture() {
 QColor SalesMeetingWindow::BackgroundColour() { return QColor(0xFF, 0xD9, 0x59); }
 
 SalesMeetingWindow::SalesMeetingWindow(QWidget* parent) : OneWindow(parent) {
+  setAttribute(Qt::WA_DeleteOnClose);  // a closed scene gives back what it holds
   Layout();
   CreateControls();
   UnitPriceEditField_Open();

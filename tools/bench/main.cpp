@@ -1,15 +1,17 @@
 // marlet-bench: how quick and how lean the game is, measured side by side
-// with plain Qt doing the least that could stand in for it, on this machine.
+// with plain Qt doing the same, on this machine.
 //
 //   marlet-bench [RUNS]
 //
-// Each figure is the median of RUNS runs (at least 15; 15 by default) and is
-// printed as one line with its ratio to the baseline and the goal; the last
-// line names the figure that comes closest to (or furthest past) its goal.
-// Start-up and memory are measured in fresh child processes of this same
-// program; the rest in this process. Without a display the children and the
-// windows run on Qt's offscreen platform. The exit status is 0 when every
-// figure meets its goal, 1 otherwise.
+// Each timed figure is the median of RUNS runs (at least 15; 15 by default)
+// and is printed as one line with its ratio to the baseline and the goal; the
+// last line names the figure that comes closest to (or furthest past) its
+// goal. Each window's baseline is plain Qt with the same controls at the same
+// places over the same picture at the same size, timed in the same run and
+// the same way. Start-up and memory are measured in fresh child processes of
+// this same program; the rest in this process. Without a display the
+// children and the windows run on Qt's offscreen platform. The exit status is
+// 0 when every figure meets its goal, 1 otherwise.
 
 #include <malloc.h>
 
@@ -38,22 +40,66 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImageReader>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextEdit>
+
+#include "advisers/FileWindow.h"
+#include "advisers/MarketingWindow.h"
+#include "advisers/StaffDialogWindow.h"
+#include "browser/accounts/AccountingWindow.h"
+#include "browser/accounts/SalesWindow.h"
+#include "browser/frame/BankingWindow.h"
+#include "browser/frame/HomeWindow.h"
+#include "browser/frame/PersonnelWindow.h"
+#include "browser/loans/LoanApplicationWindow.h"
+#include "browser/loans/LoanRepaymentWindow.h"
+#include "browser/purchasing/AdvertisingWindow.h"
+#include "browser/purchasing/PurchasingWindow.h"
+#include "browser/staff/NewHireWindow.h"
+#include "browser/staff/WageWindow.h"
+#include "endgame/TopTenWindow.h"
 #include "model/GameFiles.h"
 #include "model/GameState.h"
 #include "model/Globals.h"
+#include "model/OfficeServices.h"
 #include "model/Preferences.h"
 #include "model/Resources.h"
+#include "model/Services.h"
+#include "model/rules/Production.h"
+#include "model/rules/Sales.h"
 #include "office/HotSpotClass.h"
 #include "office/MaskedField.h"
 #include "office/Office1024Window.h"
 #include "office/ProductionOrder.h"
 #include "platform/Prompts.h"
 #include "platform/widgets/ModalRunner.h"
+#include "records/EventLogWindow.h"
+#include "records/NewsWindow.h"
+#include "records/WorksheetWnd.h"
 #include "scenes/ProductionWindow.h"
+#include "scenes/RandomEventWindow.h"
 #include "scenes/SalesCentreWindow.h"
 #include "scenes/SalesMeetingWindow.h"
 #include "scenes/SceneServices.h"
+#include "secretary/SecretaryDialogWindow.h"
+#include "settings/AboutWindow.h"
+#include "settings/PreferenceWindow.h"
 #include "shell/App.h"
+#include "shell/ScenarioWnd.h"
+#include "staffdb/StaffDBWnd.h"
 
 namespace {
 
@@ -108,29 +154,31 @@ bool isOffice(QObject* o) {
   return w && qobject_cast<Office1024Window*>(w->window());
 }
 
-// The picture the empty window shows: the office's own, else one of its size.
-QPixmap officeSizedPicture() {
-  QImage picture = Resources::Office1024();
-  if (picture.isNull()) {
-    picture = QImage(1024, 768, QImage::Format_RGB32);
-    picture.fill(QColor(0xD9, 0xE8, 0xEE));
+// The office's picture decoded at size, the plain way.
+QPixmap officePictureAt(QSize size) {
+  for (const char* name : {"Office2048.jpg", "Office1024.jpg"}) {
+    QImageReader reader(Resources::Path(QString::fromLatin1(name)));
+    reader.setScaledSize(size);
+    const QImage picture = reader.read();
+    if (!picture.isNull()) return QPixmap::fromImage(picture);
   }
-  return QPixmap::fromImage(picture);
+  QPixmap plain(size);
+  plain.fill(QColor(0xD9, 0xE8, 0xEE));
+  return plain;
 }
 
-// The least that could stand in for the office: a main window with the same
-// menus and a 1024 x 768 picture.
+// Plain Qt doing what the office does at start-up: a main window with the
+// same menus and the office's picture drawn at the window's size.
 QMainWindow* emptyMainWindow(QSize size) {
   auto* window = new QMainWindow();
   for (const char* title : {"File", "Edit", "Game", "Worksheets", "Help"}) {
     QMenu* menu = window->menuBar()->addMenu(QString::fromLatin1(title));
-    for (int i = 0; i < 8; ++i) menu->addAction(QStringLiteral("Command %1").arg(i + 1));
+    for (int i = 0; i < 11; ++i) menu->addAction(QStringLiteral("Command %1").arg(i + 1));
   }
   auto* label = new QLabel(window);
-  label->setPixmap(officeSizedPicture());
-  label->setScaledContents(true);
   window->setCentralWidget(label);
   window->resize(size);
+  label->setPixmap(officePictureAt(QSize(size.width(), size.height() - window->menuBar()->sizeHint().height())));
   return window;
 }
 
@@ -157,6 +205,183 @@ class ScriptedRunner final : public platform::ModalRunner {
     return 0;
   }
 };
+
+// ------------------------------------------------------------ the windows
+
+template <class W>
+QWidget* widget(W* w) {
+  return static_cast<QWidget*>(w);
+}
+
+// Every window the player can open, opened as the game opens it, not yet shown.
+struct WindowRow {
+  const char* name;
+  std::function<QWidget*()> open;
+};
+
+const std::vector<WindowRow>& windowRows() {
+  static const std::vector<WindowRow> rows = {
+      {"the scenario", [] { return widget(ScenarioWnd::instance()); }},
+      {"the sales meeting", [] { return widget(SalesMeetingWindow::instance()); }},
+      {"the production scene",
+       [] {
+         GameState::InitPartsInventory(20);
+         ProductionWindow* p = ProductionWindow::instance();
+         p->StartProduction(20);
+         return widget(p);
+       }},
+      {"the sales scene",
+       [] {
+         GameState::CurrentStock = 100;
+         GameState::CurrentPriceFactor = 0.6;
+         return widget(SalesCentreWindow::instance());
+       }},
+      {"a random event",
+       [] {
+         RandomEventWindow* event = RandomEventWindow::instance();
+         event->Update(1);
+         return widget(event);
+       }},
+      {"a staff meeting",
+       [] {
+         StaffDialogWindow* m = StaffDialogWindow::instance();
+         m->LoadParameters(Globals::GetStaffDialog(0), Resources::Man1Pict(), 0);
+         return widget(m);
+       }},
+      {"the secretary",
+       [] {
+         SecretaryDialogWindow* s = SecretaryDialogWindow::instance();
+         s->LoadParameters(Resources::Girl1Pict());
+         return widget(s);
+       }},
+      {"the market analysis", [] { return widget(MarketingWindow::instance()); }},
+      {"the parts file", [] { return widget(FileWindow::instance()); }},
+      {"the newspaper", [] { return widget(NewsWindow::instance()); }},
+      {"the business log", [] { return widget(EventLogWindow::instance()); }},
+      {"a worksheet",
+       [] {
+         Globals::worksheet = 1;
+         return widget(WorksheetWnd::instance());
+       }},
+      {"the top ten", [] { return widget(TopTenWindow::instance()); }},
+      {"the staff database", [] { return widget(StaffDBWnd::instance()); }},
+      {"the preferences", [] { return widget(PreferenceWindow::instance()); }},
+      {"the about box", [] { return widget(AboutWindow::instance(nullptr)); }},
+      {"the home page", [] { return widget(HomeWindow::instance()); }},
+      {"the bank page", [] { return widget(BankingWindow::instance()); }},
+      {"the personnel page", [] { return widget(PersonnelWindow::instance()); }},
+      {"the purchasing page", [] { return widget(PurchasingWindow::instance()); }},
+      {"the advertising page", [] { return widget(AdvertisingWindow::instance()); }},
+      {"the hiring page", [] { return widget(NewHireWindow::instance()); }},
+      {"the wages page", [] { return widget(WageWindow::instance()); }},
+      {"the loan application page", [] { return widget(LoanApplicationWindow::instance()); }},
+      {"the loan repayment page", [] { return widget(LoanRepaymentWindow::instance()); }},
+      {"the accounts page", [] { return widget(AccountingWindow::instance()); }},
+      {"the sales history page", [] { return widget(SalesWindow::instance()); }},
+  };
+  return rows;
+}
+
+// Ends a window the bench opened, without the steps its closing takes in the
+// game (the sales scene's close ends the week), and lets it go.
+void dispose(QWidget* w) {
+  delete w;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+}
+
+// What a window shows, taken once it has painted: its size, its look, and
+// its controls as plain Qt would make them.
+struct PlainCopy {
+  QSize size;
+  QString title;
+  QImage look;
+  struct Control {
+    enum Kind { Widget, Label, Button, Check, Radio, Line, Combo, Spin, Text, List, Slider, Tabs } kind;
+    QRect place;
+    QString text;
+    int items;
+  };
+  std::vector<Control> controls;
+};
+
+// A widget that is a part of another control (a combo box's field, a
+// scroll area's viewport and bars, a tab bar) is made by that control.
+bool partOfAControl(const QWidget* w, const QWidget* window) {
+  for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+    if (qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p) ||
+        qobject_cast<const QAbstractScrollArea*>(p) || qobject_cast<const QTabBar*>(p))
+      return true;
+  return qobject_cast<const QTabBar*>(w) != nullptr;
+}
+
+PlainCopy plainCopyOf(QWidget* window) {
+  PlainCopy copy{window->size(), window->windowTitle(), window->grab().toImage(), {}};
+  using C = PlainCopy::Control;
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (w->isWindow() || !w->isVisibleTo(window) || partOfAControl(w, window)) continue;
+    C c{C::Widget, QRect(w->mapTo(window, QPoint(0, 0)), w->size()), {}, 0};
+    if (auto* b = qobject_cast<QCheckBox*>(w)) c.kind = C::Check, c.text = b->text();
+    else if (auto* r = qobject_cast<QRadioButton*>(w)) c.kind = C::Radio, c.text = r->text();
+    else if (auto* p = qobject_cast<QAbstractButton*>(w)) c.kind = C::Button, c.text = p->text();
+    else if (auto* l = qobject_cast<QLineEdit*>(w)) c.kind = C::Line, c.text = l->text();
+    else if (auto* box = qobject_cast<QComboBox*>(w)) c.kind = C::Combo, c.items = box->count();
+    else if (qobject_cast<QAbstractSpinBox*>(w)) c.kind = C::Spin;
+    else if (auto* t = qobject_cast<QPlainTextEdit*>(w)) c.kind = C::Text, c.text = t->toPlainText();
+    else if (auto* t = qobject_cast<QTextEdit*>(w)) c.kind = C::Text, c.text = t->toPlainText();
+    else if (auto* v = qobject_cast<QAbstractItemView*>(w)) c.kind = C::List, c.items = v->model() ? v->model()->rowCount() : 0;
+    else if (qobject_cast<QAbstractSlider*>(w)) c.kind = C::Slider;
+    else if (auto* tabs = qobject_cast<QTabWidget*>(w)) c.kind = C::Tabs, c.items = tabs->count();
+    else if (auto* label = qobject_cast<QLabel*>(w)) c.kind = C::Label, c.text = label->text();
+    copy.controls.push_back(c);
+  }
+  return copy;
+}
+
+// The baseline: the copy built the plainest way, its look as its picture.
+QWidget* makePlain(const PlainCopy& copy) {
+  auto* d = new QDialog();
+  d->setWindowTitle(copy.title);
+  d->setFixedSize(copy.size);
+  auto* picture = new QLabel(d);
+  picture->setGeometry(QRect(QPoint(0, 0), copy.size));
+  picture->setPixmap(QPixmap::fromImage(copy.look));
+  using C = PlainCopy::Control;
+  for (const C& c : copy.controls) {
+    QWidget* w = nullptr;
+    switch (c.kind) {
+      case C::Widget: w = new QWidget(d); break;
+      case C::Label: w = new QLabel(c.text, d); break;
+      case C::Button: w = new QPushButton(c.text, d); break;
+      case C::Check: w = new QCheckBox(c.text, d); break;
+      case C::Radio: w = new QRadioButton(c.text, d); break;
+      case C::Line: w = new QLineEdit(c.text, d); break;
+      case C::Combo: {
+        auto* box = new QComboBox(d);
+        for (int i = 0; i < c.items; ++i) box->addItem(QStringLiteral("Item %1").arg(i + 1));
+        w = box;
+        break;
+      }
+      case C::Spin: w = new QSpinBox(d); break;
+      case C::Text: w = new QPlainTextEdit(c.text, d); break;
+      case C::List: {
+        auto* list = new QListWidget(d);
+        for (int i = 0; i < c.items; ++i) list->addItem(QStringLiteral("Row %1").arg(i + 1));
+        w = list;
+        break;
+      }
+      case C::Slider: w = new QSlider(Qt::Horizontal, d); break;
+      case C::Tabs: {
+        auto* tabs = new QTabWidget(d);
+        for (int i = 0; i < c.items; ++i) tabs->addTab(new QWidget(), QStringLiteral("Tab %1").arg(i + 1));
+        w = tabs;
+        break;
+      }
+    }
+    w->setGeometry(c.place);
+  }
+  return d;
+}
 
 // ------------------------------------------------------------ children
 
@@ -212,7 +437,8 @@ void playerPart(QWidget* w) {
   }
 }
 
-// The real start-up, then a whole year; the memory after week 1 and week 52.
+// The real start-up, then a whole year; every window is opened once in the
+// first week. The memory after week 1 and week 52.
 int childYear(int argc, char** argv) {
   App app(argc, argv);
   QuietPrompts prompts;
@@ -227,6 +453,15 @@ int childYear(int argc, char** argv) {
     Preferences::ProductionSpeed = 60000;  // the weeks are counted out here, not on timers
     qint64 afterFirst = 0;
     for (int week = 0; week < 52 && !GameState::GameDone; ++week) {
+      if (week == 0) {
+        for (const WindowRow& row : windowRows()) {
+          QWidget* w = row.open();
+          w->show();
+          QCoreApplication::processEvents();
+          dispose(w);
+        }
+        GameState::CurrentStock = 0;
+      }
       playWeek(*office);
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
       QCoreApplication::processEvents();
@@ -237,6 +472,60 @@ int childYear(int argc, char** argv) {
     report(QStringLiteral("%1 %2 %3").arg(afterFirst).arg(residentKiB()).arg(GameState::CurrentWeek));
   });
   return App::exec();
+}
+
+// What the model asks of the windows, asked of none.
+class NoOffice final : public OfficeServices {
+ public:
+  void Show() override {}
+  void Refresh() override {}
+  QString Title() const override { return {}; }
+  void SetTitle(const QString&) override {}
+  qint64 Left() const override { return 0; }
+  qint64 Width() const override { return 1024; }
+  void RefreshNewBtn() override {}
+};
+class NoEndOfGame final : public EndOfGameServices {
+ public:
+  void PrintReport() override {}
+  void AskTopTenName() override {}
+};
+
+// A whole year through the model alone: each week an order of 20 is built,
+// sold at a quarter over the parts cost and the week closed. Prints the
+// milliseconds of each week's close with its production and sales, as a
+// median, and the weeks played.
+int childHeadlessYear(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  NoOffice office;
+  NoEndOfGame end;
+  Globals::InstallOfficeWindow([&office]() -> OfficeServices* { return &office; });
+  Globals::InstallEndOfGame(&end);
+  Globals::kPricePoint = 1000;
+  GameState::GameStateDefaults();
+  GameState::RandomEvents.fill(-1);
+  Preferences::CompanyName = QStringLiteral("Bench Computers");
+  std::vector<double> weeks;
+  for (int week = 0; week < 52 && !GameState::GameDone; ++week) {
+    QElapsedTimer clock;
+    clock.start();
+    GameState::InitPartsInventory(20);
+    GameState::CalculateProductionPotential();
+    GameState::CalculateStaffCapability();
+    GameState::CurrentEfficiency = Rules::StaffEfficiency(GameState::CurrentStaffCapability, 20);
+    const Rules::ProductionRun run = Rules::RunOutcome(20, GameState::CurrentEfficiency, GameState::CurrentMorale);
+    Rules::RecordRun(run);
+    Rules::AddToStock(run.passed);
+    Rules::UseParts(20);
+    const double cost = GameState::CalculatePartsCost();
+    GameState::CurrentUnitPrice = qint64(cost * 1.25);
+    GameState::CurrentPriceFactor = Rules::PriceFactor(cost, GameState::CurrentUnitPrice);
+    Rules::SellTheWeek();
+    GameState::WeekUpdate();
+    weeks.push_back(double(clock.nsecsElapsed()) / 1e6);
+  }
+  Globals::InstallEndOfGame(nullptr);
+  report(QStringLiteral("%1 %2").arg(median(weeks), 0, 'f', 6).arg(weeks.size()));
 }
 
 // ------------------------------------------------------------ the parent
@@ -301,7 +590,7 @@ class Bench {
     }
     officeSize_ = size;
     add(QStringLiteral("start-up to the office's first paint"), median(office), median(empty), QStringLiteral("ms"),
-        1.5);
+        1.2);
   }
 
   void memory() {
@@ -323,58 +612,57 @@ class Bench {
     if (weeks != 52) std::fprintf(stderr, "marlet-bench: the year stopped after %d weeks\n", weeks);
     add(QStringLiteral("resident memory after a whole year"), median(last) / 1024.0, median(empty) / 1024.0,
         QStringLiteral("MiB"), 1.3);
-    // Growth over the year against the memory after week 1: none is the goal.
-    const double growth = median(last) - median(first);
-    Figure f{QStringLiteral("memory growth from week 1 to week 52"), growth / 1024.0, median(first) / 1024.0,
-             QStringLiteral("MiB"), median(last) / std::max(1.0, median(first)), 1.0};
-    figures_.push_back(f);
+    // Growth over the year: an absolute goal, the ratio is to the 0.5 MiB allowed.
+    add(QStringLiteral("memory growth from week 1 to week 52"), (median(last) - median(first)) / 1024.0, 0.5,
+        QStringLiteral("MiB"), 1.0);
   }
 
-  // Milliseconds from making a window to its first paint, as a median.
-  double firstPaint(const std::function<QWidget*()>& open, const std::function<void(QWidget*)>& dispose) {
-    std::vector<double> times;
-    for (int i = 0; i < runs_; ++i) {
-      QElapsedTimer clock;
-      clock.start();
-      QWidget* w = open();
-      PaintWatch watch([w](QObject* o) { return o == w; });
-      qApp->installEventFilter(&watch);
-      w->show();
-      for (int spin = 0; spin < 100000 && !watch.painted; ++spin) QCoreApplication::processEvents();
-      times.push_back(double(clock.nsecsElapsed()) / 1e6);
-      qApp->removeEventFilter(&watch);
-      dispose(w);
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-      QCoreApplication::processEvents();
-    }
-    return median(times);
+  // Milliseconds from making a window to its first paint.
+  static double firstPaint(const std::function<QWidget*()>& open) {
+    QElapsedTimer clock;
+    clock.start();
+    QWidget* w = open();
+    PaintWatch watch([w](QObject* o) { return o == w; });
+    qApp->installEventFilter(&watch);
+    w->show();
+    for (int spin = 0; spin < 100000 && !watch.painted; ++spin) QCoreApplication::processEvents();
+    const double ms = double(clock.nsecsElapsed()) / 1e6;
+    qApp->removeEventFilter(&watch);
+    dispose(w);
+    return ms;
   }
 
+  // Each window against its plain copy, both opened to their first paint in
+  // turn, so the machine's load falls on both alike.
   void windows() {
     prepareCompany();
-    const auto deleteIt = [](QWidget* w) { delete w; };
-    const double dialog =
-        firstPaint([] { auto* d = new QDialog(); d->resize(640, 480); return static_cast<QWidget*>(d); }, deleteIt);
-    const double meeting = firstPaint([] { return static_cast<QWidget*>(SalesMeetingWindow::instance()); },
-                                      [](QWidget* w) { w->close(); });
-    const double production = firstPaint(
-        [] {
-          GameState::InitPartsInventory(20);
-          ProductionWindow* p = ProductionWindow::instance();
-          p->StartProduction(20);
-          return static_cast<QWidget*>(p);
-        },
-        deleteIt);
-    const double sales = firstPaint(
-        [] {
-          GameState::CurrentStock = 100;
-          GameState::CurrentPriceFactor = 0.6;
-          return static_cast<QWidget*>(SalesCentreWindow::instance());
-        },
-        deleteIt);
-    add(QStringLiteral("opening the sales meeting"), meeting, dialog, QStringLiteral("ms"), 2.0);
-    add(QStringLiteral("opening the production scene"), production, dialog, QStringLiteral("ms"), 2.0);
-    add(QStringLiteral("opening the sales scene"), sales, dialog, QStringLiteral("ms"), 2.0);
+    for (const WindowRow& row : windowRows()) {
+      QWidget* first = row.open();
+      first->show();
+      for (int spin = 0; spin < 1000; ++spin) QCoreApplication::processEvents();
+      const PlainCopy copy = plainCopyOf(first);
+      dispose(first);
+      std::vector<double> ours, plain;
+      for (int i = 0; i < runs_; ++i) {
+        ours.push_back(firstPaint(row.open));
+        plain.push_back(firstPaint([&copy] { return makePlain(copy); }));
+        prepareCompany();
+      }
+      add(QStringLiteral("opening %1").arg(QLatin1String(row.name)), median(ours), median(plain), QStringLiteral("ms"),
+          1.5);
+    }
+  }
+
+  void headlessYear() {
+    std::vector<double> perClose;
+    for (int i = 0; i < runs_; ++i) {
+      if (auto r = child({QStringLiteral("--child"), QStringLiteral("year-headless")})) {
+        const QStringList v = r->first.split(u' ');
+        if (v.size() == 2 && v[1].toInt() == 52) perClose.push_back(v[0].toDouble());
+      }
+    }
+    // An absolute goal: the ratio is to the 1 ms allowed.
+    add(QStringLiteral("a weekly close in a year played headless"), median(perClose), 1.0, QStringLiteral("ms"), 1.0);
   }
 
   void weeklyClose() {
@@ -510,6 +798,7 @@ int main(int argc, char** argv) {
     if (what == "empty") return childEmpty(childArgc, argv, size, false);
     if (what == "empty-memory") return childEmpty(childArgc, argv, size, true);
     if (what == "year") return childYear(childArgc, argv);
+    if (what == "year-headless") return childHeadlessYear(childArgc, argv);
     return 2;
   }
 
@@ -520,6 +809,7 @@ int main(int argc, char** argv) {
   bench.startUp();
   bench.windows();
   bench.weeklyClose();
+  bench.headlessYear();
   bench.saveAndOpen();
   bench.memory();
   return bench.print();
