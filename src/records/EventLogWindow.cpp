@@ -19,6 +19,7 @@
 #include "platform/Prompts.h"
 #include "platform/widgets/FormKit.h"
 #include "records/EventLogPrint.h"
+#include "records/TextArea.h"
 #include "shell/MenuBar1.h"
 
 namespace {
@@ -56,43 +57,32 @@ EventLogWindow::EventLogWindow(QWidget* parent)
                  Qt::WindowCloseButtonHint);
   setMinimumSize(400, 300);
 
-  LogEditField_ = place(new QPlainTextEdit(this), kControls[0].name, kControls[0].place);
-  LogEditField_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  LogEditField_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  LogEditField_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  LogEditField_->setTabChangesFocus(true);
-  // Black on white; the selection does not show while the text area does
-  // not have the focus.
-  QPalette palette = LogEditField_->palette();
-  palette.setColor(QPalette::Base, Qt::white);
-  palette.setColor(QPalette::Text, Qt::black);
-  palette.setColor(QPalette::Inactive, QPalette::Highlight, Qt::white);
-  palette.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
-  LogEditField_->setPalette(palette);
+  m_LogEditField = place(new QPlainTextEdit(this), kControls[0].name, kControls[0].place);
+  SetUpTextArea(m_LogEditField);
 
-  ContinuePushButton_ =
+  m_ContinuePushButton =
       place(new QPushButton(QStringLiteral("Continue"), this), kControls[1].name, kControls[1].place);
-  ContinuePushButton_->setDefault(true);
-  PrintPushButton_ = place(new QPushButton(QStringLiteral("Print"), this), kControls[2].name, kControls[2].place);
-  SavePushButton_ = place(new QPushButton(QStringLiteral("Save"), this), kControls[3].name, kControls[3].place);
+  m_ContinuePushButton->setDefault(true);
+  m_PrintPushButton = place(new QPushButton(QStringLiteral("Print"), this), kControls[2].name, kControls[2].place);
+  m_SavePushButton = place(new QPushButton(QStringLiteral("Save"), this), kControls[3].name, kControls[3].place);
 
-  DismissWith(ContinuePushButton_);
-  connect(PrintPushButton_, &QPushButton::clicked, this,
+  DismissWith(m_ContinuePushButton);
+  connect(m_PrintPushButton, &QPushButton::clicked, this,
           [this] { platform::guard([this] { PrintPushButton_Action(); }); });
-  connect(SavePushButton_, &QPushButton::clicked, this,
+  connect(m_SavePushButton, &QPushButton::clicked, this,
           [this] { platform::guard([this] { SavePushButton_Action(); }); });
 }
 
 void EventLogWindow::Update() {
   const QString heading = QStringLiteral("Business Log for ") + Preferences::CompanyName;
   setWindowTitle(heading);
-  LogEditField_->setPlainText(heading + QStringLiteral("\n\n") + GameState::EventLog);
+  m_LogEditField->setPlainText(heading + QStringLiteral("\n\n") + GameState::EventLog);
 }
 
 QString EventLogWindow::LogText() const {
   // The raw text keeps what the player sees (a no-break space stays one);
   // only the text area's own paragraph and line separators become "\n".
-  QString text = LogEditField_->document()->toRawText();
+  QString text = m_LogEditField->document()->toRawText();
   text.replace(QChar::ParagraphSeparator, u'\n');
   text.replace(QChar::LineSeparator, u'\n');
   return text;

@@ -17,10 +17,10 @@ class EventLogWindow : public platform::SingleWindow<EventLogWindow> {
   // two line ends and the business log as it stands now.
   void Update();
 
-  QPlainTextEdit* LogEditField() const { return LogEditField_; }
-  QPushButton* ContinuePushButton() const { return ContinuePushButton_; }
-  QPushButton* PrintPushButton() const { return PrintPushButton_; }
-  QPushButton* SavePushButton() const { return SavePushButton_; }
+  QPlainTextEdit* LogEditField() const { return m_LogEditField; }
+  QPushButton* ContinuePushButton() const { return m_ContinuePushButton; }
+  QPushButton* PrintPushButton() const { return m_PrintPushButton; }
+  QPushButton* SavePushButton() const { return m_SavePushButton; }
 
   // The text area's text as the player sees it, with "\n" line ends.
   QString LogText() const;
@@ -41,8 +41,8 @@ class EventLogWindow : public platform::SingleWindow<EventLogWindow> {
   void SavePushButton_Action();
   void Event_Close();
 
-  QPlainTextEdit* LogEditField_ = nullptr;
-  QPushButton* ContinuePushButton_ = nullptr;
-  QPushButton* PrintPushButton_ = nullptr;
-  QPushButton* SavePushButton_ = nullptr;
+  QPlainTextEdit* m_LogEditField = nullptr;
+  QPushButton* m_ContinuePushButton = nullptr;
+  QPushButton* m_PrintPushButton = nullptr;
+  QPushButton* m_SavePushButton = nullptr;
 };

@@ -21,6 +21,7 @@
 #include "platform/widgets/FormKit.h"
 #include "platform/widgets/SpeakerIcon.h"
 #include "records/NewsPrint.h"
+#include "records/TextArea.h"
 
 using platform::place;
 
@@ -48,13 +49,7 @@ constexpr std::array<Rule, 6> kRules{{
 }};
 constexpr QRect kMasthead(195, 55, 130, 41);
 
-QFont times(int size, bool bold) {
-  QFont font(QStringLiteral("Times"));
-  font.setStyleHint(QFont::Serif);
-  font.setPixelSize(size);
-  font.setBold(bold);
-  return font;
-}
+QFont times(int size, bool bold) { return FamilyFont(QStringLiteral("Times"), QFont::Serif, size, bold); }
 
 QLabel* label(QWidget* parent, const char* name, const platform::Place& p, const QString& text, const QFont& font,
               Qt::Alignment align, bool wraps) {

@@ -19,6 +19,7 @@
 #include "platform/Printing.h"
 #include "platform/Random.h"
 #include "platform/widgets/FormKit.h"
+#include "records/TextArea.h"
 #include "records/WorksheetPrint.h"
 
 using platform::place;
@@ -31,13 +32,7 @@ constexpr int kDesignHeight = 480;
 constexpr platform::Place kOKBtn{480, 440, 100, 20};
 constexpr platform::Place kHeadingST{104, 14, 437, 26};
 
-QFont arial(int size, bool bold) {
-  QFont font(QStringLiteral("Arial"));
-  font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(size);
-  font.setBold(bold);
-  return font;
-}
+QFont arial(int size, bool bold) { return FamilyFont(QStringLiteral("Arial"), QFont::SansSerif, size, bold); }
 
 // A widget that paints itself with a function, guarded.
 class Painted final : public QWidget {
@@ -113,16 +108,7 @@ WorksheetWnd::WorksheetWnd(QWidget* parent)
   m_QuestionST = place(new QPlainTextEdit(this), "QuestionST", {21, 101, 560, 321});
   m_QuestionST->setReadOnly(true);
   m_QuestionST->setFont(arial(12, false));
-  m_QuestionST->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  m_QuestionST->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  m_QuestionST->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  m_QuestionST->setTabChangesFocus(true);
-  QPalette palette = m_QuestionST->palette();
-  palette.setColor(QPalette::Base, Qt::white);
-  palette.setColor(QPalette::Text, Qt::black);
-  palette.setColor(QPalette::Inactive, QPalette::Highlight, Qt::white);
-  palette.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
-  m_QuestionST->setPalette(palette);
+  SetUpTextArea(m_QuestionST);
 
   const auto on = [this](QPushButton* button, void (WorksheetWnd::*action)()) {
     connect(button, &QPushButton::clicked, this, [this, action] { platform::guard([this, action] { (this->*action)(); }); });

@@ -1,0 +1,16 @@
+#pragma once
+// What the text areas of the business log and the worksheet windows share.
+
+#include <QFont>
+#include <QString>
+
+class QPlainTextEdit;
+
+// Plain text wrapped to the area's width, a vertical scroll bar only, Tab
+// moving the focus on, black on white, and the selection hidden while the
+// area does not have the focus.
+void SetUpTextArea(QPlainTextEdit* area);
+
+// A font of that family (hint: its kind, where the family is not installed)
+// at a size in pixels, bold or not.
+QFont FamilyFont(const QString& family, QFont::StyleHint hint, int pixels, bool bold);
