@@ -164,6 +164,20 @@ TEST_F(NewsTest, WithSpeechOffThereIsNoIconAndNothingIsSaid) {
   EXPECT_EQ(Globals::intitialinstruction, 0);
 }
 
+TEST_F(NewsTest, WithoutItsPicturesThePaperDrawsNoIconAndNoMasthead) {
+  QTemporaryDir empty;
+  ASSERT_TRUE(empty.isValid());
+  Resources::SetFolder(empty.path());
+  Resources::ResetCaches();
+  NewsWindow* paper = open();
+  EXPECT_FALSE(paper->grab().isNull());
+  QTest::mouseClick(paper->PrintBtn(), Qt::LeftButton);
+  ASSERT_EQ(printing.jobs.size(), 1u);
+  for (const Drawn& d : printing.jobs.front().front()) EXPECT_NE(d.kind, Drawn::Picture);
+  EXPECT_TRUE(prompts.shown.empty());
+  Resources::ResetCaches();
+}
+
 TEST_F(NewsTest, EscapeLeavesThePaperOpen) {
   NewsWindow* paper = open();
   QTest::keyClick(paper, Qt::Key_Escape);

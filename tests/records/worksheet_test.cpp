@@ -165,6 +165,15 @@ TEST_F(WorksheetTest, EachStepDrawsAPortraitThatPaintsTheSameUntilTheNext) {
   EXPECT_EQ(w->i(), shown);
   EXPECT_FALSE(WorksheetWnd::Portrait(shown).isNull());
   EXPECT_TRUE(WorksheetWnd::Portrait(0).isNull());
+  // A portrait missing from the resources leaves the white frame empty.
+  QTemporaryDir empty;
+  ASSERT_TRUE(empty.isValid());
+  Resources::SetFolder(empty.path());
+  Resources::ResetCaches();
+  EXPECT_TRUE(WorksheetWnd::Portrait(shown).isNull());
+  EXPECT_FALSE(w->grab().isNull());
+  EXPECT_TRUE(prompts.shown.empty());
+  Resources::ResetCaches();
   EXPECT_TRUE(WorksheetWnd::Portrait(8).isNull());
 }
 
