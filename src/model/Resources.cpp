@@ -135,6 +135,13 @@ void ResetCaches() {
   pictures.clear();
 }
 
+void ReleaseUnheldPictures() {
+  for (auto it = pictures.begin(); it != pictures.end();) {
+    if (it->second.isDetached()) it = pictures.erase(it);
+    else ++it;
+  }
+}
+
 void ReleaseMedia() {
   Preferences::FailedSound.reset();
   Preferences::PassedSound.reset();

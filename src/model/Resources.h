@@ -33,6 +33,9 @@ QString Path(const QString& name);
 QString Find(const QString& name);
 // Forgets every cached resource and every "tried" mark (tests).
 void ResetCaches();
+// Lets go of the pictures that no window holds now (they are read again when
+// next asked for); the weekly close calls it, once the week's windows are gone.
+void ReleaseUnheldPictures();
 // Lets go of every sound, movie and picture, the sound properties of the
 // preferences included; called before the application object goes away, so
 // the sound system is shut down while it still can be.

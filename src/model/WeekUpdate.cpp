@@ -9,6 +9,7 @@
 #include "model/GameState.h"
 #include "model/Globals.h"
 #include "model/Preferences.h"
+#include "model/Resources.h"
 #include "model/Services.h"
 
 namespace GameState {
@@ -73,6 +74,7 @@ bool WeekUpdate() {
   CurrentWeek += 1;
 
   Globals::GetOfficeWindow().Refresh();
+  Resources::ReleaseUnheldPictures();
 
   if (CurrentCapital < 0) {
     Globals::MessagePrintCancel(QStringLiteral("You Are Now Bankrupt!!!"),

@@ -189,6 +189,10 @@ void SalesCentreWindow::ContinueBtn_Action() {
   m_weekClosed = true;
   MarkClosed();
   m_AnimationTimer->stop();
+  // The week's close lets go of the pictures no window holds: this one's too.
+  Buffer = QImage();
+  m_backdrop = QImage();
+  IconImages.clear();
   QDialog::done(QDialog::Accepted);
   // Nothing of the scene is touched from here: it may be gone once the close
   // returns to the event loop.

@@ -37,20 +37,6 @@ const QString kStillUse = QStringLiteral("\n\nDo you still want to use this pric
 using platform::caption;
 using platform::place;
 
-// The room as a picture ready to copy to the screen, made once for every
-// meeting while the shipped picture stays the same; null when missing.
-QPixmap roomPicture() {
-  static qint64 madeFrom = 0;
-  static QPixmap room;
-  const QImage picture = Resources::SalesMeeting();
-  if (picture.isNull()) return QPixmap();
-  if (room.isNull() || madeFrom != picture.cacheKey()) {
-    room = QPixmap::fromImage(picture);
-    madeFrom = picture.cacheKey();
-  }
-  return room;
-}
-
 }  // namespace
 
 QColor SalesMeetingWindow::BackgroundColour() { return QColor(0xFF, 0xD9, 0x59); }
@@ -159,7 +145,13 @@ void SalesMeetingWindow::paintEvent(QPaintEvent* event) {
   platform::guard([&] {
     QPainter g(this);
     const QRect area = event->rect();
-    const QPixmap room = roomPicture();
+    // The room, ready to copy to the screen, is made again only when the
+    // shipped picture changed, and goes with the meeting.
+    const QImage picture = Resources::SalesMeeting();
+    if (picture.isNull()) m_Room = QPixmap();
+    else if (m_Room.isNull() || m_RoomFrom != picture.cacheKey()) m_Room = QPixmap::fromImage(picture);
+    m_RoomFrom = picture.cacheKey();
+    const QPixmap& room = m_Room;
     if (room.isNull()) {
       g.fillRect(area, BackgroundColour());
     } else if (room.size() == size()) {

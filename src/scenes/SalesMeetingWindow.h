@@ -6,6 +6,7 @@
 // to end a week.
 
 #include <QDialog>
+#include <QPixmap>
 
 #include "platform/widgets/WindowKit.h"
 
@@ -54,4 +55,6 @@ class SalesMeetingWindow : public platform::OneWindow<SalesMeetingWindow> {
   QLabel* m_StaticText1 = nullptr;
   QPushButton* m_CancelBtn = nullptr;
   QPushButton* m_ContinueBtn = nullptr;
+  QPixmap m_Room;
+  qint64 m_RoomFrom = 0;  // the cache key of the picture it was made from
 };

@@ -259,6 +259,8 @@ bool App::Event_UnhandledException(std::exception_ptr error) {
   return true;
 }
 
+void App::UnhandledException(std::exception_ptr failure) noexcept { Event_UnhandledException(failure); }
+
 void App::Event_EnableMenuItems() {
   MenuBar1* bar = MenuBar1::instance();
   for (const char* name : kEnabledItems) {

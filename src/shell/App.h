@@ -115,4 +115,6 @@ class App : public platform::GuardedApplication {
 
  protected:
   bool event(QEvent* event) override;
+  // The backstop's failures go to Event_UnhandledException.
+  void UnhandledException(std::exception_ptr failure) noexcept override;
 };

@@ -733,9 +733,9 @@ class Bench {
       allMet = allMet && met;
       out << QStringLiteral("%1: %2 %3 against %4 %3, ratio %5 (goal at most %6) %7\n")
                  .arg(f.name)
-                 .arg(f.value, 0, 'f', 3)
+                 .arg(f.value, 0, 'g', 4)
                  .arg(f.unit)
-                 .arg(f.baseline, 0, 'f', 3)
+                 .arg(f.baseline, 0, 'g', 4)
                  .arg(f.ratio, 0, 'f', 2)
                  .arg(f.goal, 0, 'f', 2)
                  .arg(met ? QStringLiteral("met") : QStringLiteral("MISSED"));

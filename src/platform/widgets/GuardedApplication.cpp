@@ -10,9 +10,11 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
   } catch (...) {
-    reportFailure(std::current_exception());
+    UnhandledException(std::current_exception());
   }
   return false;
 }
+
+void GuardedApplication::UnhandledException(std::exception_ptr failure) noexcept { reportFailure(failure); }
 
 }  // namespace platform

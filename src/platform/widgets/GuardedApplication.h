@@ -1,6 +1,9 @@
 #pragma once
 // The application object's backstop: a failure escaping any event delivery is
-// shown as the last-resort message and the program runs on.
+// handed to the application's handler, which shows the last-resort message
+// (reportFailure), and the program runs on.
+
+#include <exception>
 
 #include <QApplication>
 
@@ -11,6 +14,11 @@ class GuardedApplication : public QApplication {
  public:
   GuardedApplication(int& argc, char** argv);
   bool notify(QObject* receiver, QEvent* event) override;
+
+ protected:
+  // The application's handler of a failure that escaped an event. Never
+  // throws; by itself it shows the last-resort message.
+  virtual void UnhandledException(std::exception_ptr failure) noexcept;
 };
 
 }  // namespace platform
