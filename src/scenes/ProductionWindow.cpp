@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegion>
 #include <QTimer>
 
 #include "model/GameState.h"
@@ -211,6 +212,10 @@ void ProductionWindow::paintEvent(QPaintEvent*) {
 
 void ProductionWindow::Event_Paint() {
   QPainter p(this);
+  // The floor comes from the buffer; the backdrop shows only below it.
+  if (!Buffer.isNull()) {
+    p.drawImage(QPoint(0, 0), Buffer);
+    p.setClipRegion(QRegion(rect()).subtracted(QRegion(Buffer.rect())));
+  }
   SceneIcons::DrawBackdrop(p, Resources::ProductionPict(), BackgroundColour(), width(), height());
-  if (!Buffer.isNull()) p.drawImage(QPoint(0, 0), Buffer);
 }

@@ -35,21 +35,16 @@ using platform::caption;
 using platform::place;
 using platform::whiteBox;
 
-// The hall at the window's size in the fastest format to copy from, made once
-// for every scene while the shipped picture stays the same; null when missing.
+// The hall at the window's size in the fastest format to copy from (the
+// shipped picture itself when it is so already); null when missing. The scene
+// holds it while it lasts.
 QImage hallPicture() {
-  static qint64 madeFrom = 0;
-  static QImage hall;
   const QImage picture = Resources::SalesCentrePict();
   if (picture.isNull()) return QImage();
-  if (hall.isNull() || madeFrom != picture.cacheKey()) {
-    const QImage sized = picture.size() == QSize(kWidth, kHeight)
-                             ? picture
-                             : picture.scaled(kWidth, kHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    hall = sized.convertToFormat(QImage::Format_RGB32);
-    madeFrom = picture.cacheKey();
-  }
-  return hall;
+  const QImage sized = picture.size() == QSize(kWidth, kHeight)
+                           ? picture
+                           : picture.scaled(kWidth, kHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  return sized.convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace
