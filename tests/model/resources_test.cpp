@@ -159,6 +159,43 @@ TEST_F(ResourcesTest, PictureIsTriedAgainUntilItLoadsAndThenKept) {
   EXPECT_EQ(Resources::Girl1Pict().cacheKey(), loaded.cacheKey());  // never read again
 }
 
+TEST_F(ResourcesTest, PicturesNoOneHoldsAreLetGoAndReadAgainWhenAskedFor) {
+  writePicture(QStringLiteral("Girl 1 Pict.jpg"));
+  writePicture(QStringLiteral("Man 1 Pict.jpg"));
+  const QImage held = Resources::Girl1Pict();
+  const qint64 letGo = Resources::Man1Pict().cacheKey();
+  Resources::ReleaseUnheldPictures();
+  EXPECT_EQ(Resources::Girl1Pict().cacheKey(), held.cacheKey());
+  const QImage again = Resources::Man1Pict();
+  EXPECT_NE(again.cacheKey(), letGo);
+  EXPECT_EQ(again.size(), QSize(6, 4));
+}
+
+TEST_F(ResourcesTest, TheOfficeIsDecodedAtTheSizeItIsDrawn) {
+  struct Case { bool large, small; QSize size; QColor colour; };  // colour invalid: no picture
+  const QColor blue(20, 60, 220), red(220, 30, 30);
+  const Case cases[] = {
+      {true, true, QSize(965, 723), blue},  // the large picture first
+      {false, true, QSize(1152, 864), red},  // else the small one, at any size
+      {true, false, QSize(3, 2), blue},
+      {true, true, QSize(), QColor()},  // nothing to draw into
+      {false, false, QSize(800, 600), QColor()},
+  };
+  for (const Case& c : cases) {
+    QFile::remove(file(QStringLiteral("Office2048.png")));
+    QFile::remove(file(QStringLiteral("Office1024.png")));
+    if (c.large) writePicture(QStringLiteral("Office2048.png"), blue);
+    if (c.small) writePicture(QStringLiteral("Office1024.png"), red);
+    const QImage office = Resources::OfficeAt(c.size);
+    if (!c.colour.isValid()) {
+      EXPECT_TRUE(office.isNull()) << c.size.width();
+      continue;
+    }
+    ASSERT_EQ(office.size(), c.size);
+    EXPECT_EQ(office.pixelColor(c.size.width() / 2, c.size.height() / 2), c.colour);
+  }
+}
+
 TEST_F(ResourcesTest, OnlyBareNamesAreTriedWithAnExtension) {
   struct Case { const char* file; QImage (*accessor)(); bool found; };
   const Case cases[] = {

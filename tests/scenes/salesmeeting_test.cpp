@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -212,6 +213,10 @@ TEST_F(SalesMeetingTest, CancelEscapeAndTheCloseBoxChangeNothingAndTheNextVisitS
     EXPECT_FALSE(Globals::gsavegame);
     EXPECT_TRUE(world.runner.titles.isEmpty());
     EXPECT_NE(SalesMeetingWindow::instance(), m);
+    // The meeting left gives back what it held.
+    const QPointer<SalesMeetingWindow> left(m);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(left.isNull());
     SalesMeetingWindow::instance()->close();
     testing_support::DeleteClosedWindows();
   }
