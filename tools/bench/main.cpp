@@ -493,8 +493,8 @@ class NoEndOfGame final : public EndOfGameServices {
 
 // A whole year through the model alone: each week an order of 20 is built,
 // sold at a quarter over the parts cost and the week closed. Prints the
-// milliseconds of each week's close with its production and sales, as a
-// median, and the weeks played.
+// milliseconds of a week's close with its production and sales, on average
+// (the last close ends the year and takes longest), and the weeks closed.
 int childHeadlessYear(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   NoOffice office;
@@ -525,7 +525,9 @@ int childHeadlessYear(int argc, char** argv) {
     weeks.push_back(double(clock.nsecsElapsed()) / 1e6);
   }
   Globals::InstallEndOfGame(nullptr);
-  report(QStringLiteral("%1 %2").arg(median(weeks), 0, 'f', 6).arg(weeks.size()));
+  double total = 0;
+  for (double ms : weeks) total += ms;
+  report(QStringLiteral("%1 %2").arg(weeks.empty() ? 0.0 : total / double(weeks.size()), 0, 'f', 6).arg(GameState::CurrentWeek));
 }
 
 // ------------------------------------------------------------ the parent
