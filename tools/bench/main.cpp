@@ -70,6 +70,7 @@
 #include "browser/purchasing/PurchasingWindow.h"
 #include "browser/staff/NewHireWindow.h"
 #include "browser/staff/WageWindow.h"
+#include "endgame/TopTenNameWnd.h"
 #include "endgame/TopTenWindow.h"
 #include "model/GameFiles.h"
 #include "model/GameState.h"
@@ -264,6 +265,7 @@ const std::vector<WindowRow>& windowRows() {
          return widget(WorksheetWnd::instance());
        }},
       {"the top ten", [] { return widget(TopTenWindow::instance()); }},
+      {"the top-ten entry", [] { return widget(TopTenNameWnd::instance()); }},
       {"the staff database", [] { return widget(StaffDBWnd::instance()); }},
       {"the preferences", [] { return widget(PreferenceWindow::instance()); }},
       {"the about box", [] { return widget(AboutWindow::instance(nullptr)); }},
