@@ -15,20 +15,20 @@ class CheckedArray {
  public:
   static constexpr qint64 kSize = static_cast<qint64>(N);
 
-  T& operator[](qint64 i) { return data_[check(i)]; }
-  const T& operator[](qint64 i) const { return data_[check(i)]; }
-  T& at(qint64 i) { return data_[check(i)]; }
-  const T& at(qint64 i) const { return data_[check(i)]; }
+  T& operator[](qint64 i) { return m_Data[check(i)]; }
+  const T& operator[](qint64 i) const { return m_Data[check(i)]; }
+  T& at(qint64 i) { return m_Data[check(i)]; }
+  const T& at(qint64 i) const { return m_Data[check(i)]; }
 
   static constexpr qint64 size() { return kSize; }
   static constexpr qint64 lastIndex() { return kSize - 1; }
   static bool contains(qint64 i) { return i >= 0 && i < kSize; }
 
-  void fill(const T& v) { data_.fill(v); }
-  auto begin() { return data_.begin(); }
-  auto end() { return data_.end(); }
-  auto begin() const { return data_.begin(); }
-  auto end() const { return data_.end(); }
+  void fill(const T& v) { m_Data.fill(v); }
+  auto begin() { return m_Data.begin(); }
+  auto end() { return m_Data.end(); }
+  auto begin() const { return m_Data.begin(); }
+  auto end() const { return m_Data.end(); }
   bool operator==(const CheckedArray&) const = default;
 
  private:
@@ -37,7 +37,7 @@ class CheckedArray {
       throw std::out_of_range("index " + std::to_string(i) + " outside 0.." + std::to_string(kSize - 1));
     return static_cast<std::size_t>(i);
   }
-  std::array<T, N> data_{};
+  std::array<T, N> m_Data{};
 };
 
 // Checked element of a growable list (std::vector and the like).

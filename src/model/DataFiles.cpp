@@ -23,13 +23,13 @@ namespace {
 class OneMessage {
  public:
   void tell(const QString& text) {
-    if (told_) return;
-    told_ = true;
+    if (m_Told) return;
+    m_Told = true;
     platform::prompts().ok(text);
   }
 
  private:
-  bool told_ = false;
+  bool m_Told = false;
 };
 
 // How a data file is read: its name, the name its messages give it, its head

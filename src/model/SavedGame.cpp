@@ -27,21 +27,21 @@ int hexValue(char c) {
 // end every line is "" and the reader notes that the member was short.
 class LineReader {
  public:
-  explicit LineReader(const QByteArray& data) : data_(data) {}
+  explicit LineReader(const QByteArray& data) : m_Data(data) {}
 
   QByteArray next() {
-    if (pos_ >= data_.size()) {
-      short_ = true;
+    if (m_Pos >= m_Data.size()) {
+      m_Short = true;
       return {};
     }
-    const qsizetype end = data_.indexOf('\n', pos_);
+    const qsizetype end = m_Data.indexOf('\n', m_Pos);
     QByteArray line;
     if (end < 0) {
-      line = data_.mid(pos_);
-      pos_ = data_.size();
+      line = m_Data.mid(m_Pos);
+      m_Pos = m_Data.size();
     } else {
-      line = data_.mid(pos_, end - pos_);
-      pos_ = end + 1;
+      line = m_Data.mid(m_Pos, end - m_Pos);
+      m_Pos = end + 1;
     }
     // A member edited on another system may end its lines with "\r\n".
     if (line.endsWith('\r')) line.chop(1);
@@ -51,18 +51,18 @@ class LineReader {
   // Everything after the lines read so far: the business log and the one
   // line end written after it.
   QByteArray rest() const {
-    if (pos_ >= data_.size()) return {};
-    QByteArray text = data_.mid(pos_);
+    if (m_Pos >= m_Data.size()) return {};
+    QByteArray text = m_Data.mid(m_Pos);
     if (text.endsWith('\n')) text.chop(1);
     return text;
   }
 
-  bool wasShort() const { return short_; }
+  bool wasShort() const { return m_Short; }
 
  private:
-  const QByteArray& data_;
-  qsizetype pos_ = 0;
-  bool short_ = false;
+  const QByteArray& m_Data;
+  qsizetype m_Pos = 0;
+  bool m_Short = false;
 };
 
 // True when the text starts with a number: blanks, a sign, then a digit or a

@@ -65,24 +65,24 @@ qint64 entriesOf(const Record& r) {
 }  // namespace
 
 void StringResponder::AddResponse(const QString& key, const QString& answer) {
-  searchFor_ << key;
-  respondWith_ << answer;
+  m_SearchFor << key;
+  m_RespondWith << answer;
 }
 
-void StringResponder::AddRandom(const QString& answer) { randomResponse_ << answer; }
+void StringResponder::AddRandom(const QString& answer) { m_RandomResponse << answer; }
 
 QString StringResponder::FindMatch(const QString& question) const {
   std::vector<qsizetype> matches;
-  for (qsizetype k = 0; k < searchFor_.size(); ++k) {
-    const QString& key = searchFor_.at(k);
+  for (qsizetype k = 0; k < m_SearchFor.size(); ++k) {
+    const QString& key = m_SearchFor.at(k);
     if (!key.isEmpty() && question.contains(key, Qt::CaseInsensitive)) matches.push_back(k);
   }
   if (!matches.empty()) {
     const qint64 r = platform::random().lessThan(qint64(matches.size()));
-    return checkedAt(respondWith_, checkedAt(matches, r));
+    return checkedAt(m_RespondWith, checkedAt(matches, r));
   }
-  const qint64 r = platform::random().lessThan(qint64(randomResponse_.size()));
-  return checkedAt(randomResponse_, r);
+  const qint64 r = platform::random().lessThan(qint64(m_RandomResponse.size()));
+  return checkedAt(m_RandomResponse, r);
 }
 
 void StringResponder::LoadFromFile(const QString& path, const QString& alternativeSeparator,
@@ -100,7 +100,7 @@ void StringResponder::LoadFromFile(const QString& path, const QString& alternati
 
   // Everything is parsed and counted before the first text is stored.
   std::vector<Record> records;
-  qint64 total = qint64(searchFor_.size()) + qint64(randomResponse_.size());
+  qint64 total = qint64(m_SearchFor.size()) + qint64(m_RandomResponse.size());
   for (const QString& line : responder::SplitLines(text)) {
     Record r = parse(line, alternativeSeparator, fieldSeparator);
     total += entriesOf(r);

@@ -44,14 +44,14 @@ class StringResponder {
   virtual void LoadFromFile(const QString& path, const QString& alternativeSeparator,
                             const QString& fieldSeparator);
 
-  const QStringList& SearchFor() const { return searchFor_; }
-  const QStringList& RespondWith() const { return respondWith_; }
-  const QStringList& RandomResponse() const { return randomResponse_; }
+  const QStringList& SearchFor() const { return m_SearchFor; }
+  const QStringList& RespondWith() const { return m_RespondWith; }
+  const QStringList& RandomResponse() const { return m_RandomResponse; }
 
  private:
-  QStringList searchFor_;
-  QStringList respondWith_;
-  QStringList randomResponse_;
+  QStringList m_SearchFor;
+  QStringList m_RespondWith;
+  QStringList m_RandomResponse;
 };
 
 namespace responder {

@@ -50,7 +50,7 @@ namespace {
 // no control took to the window.
 class OfficeSurface final : public QWidget {
  public:
-  explicit OfficeSurface(Office1024Window* office) : QWidget(office), office_(office) {
+  explicit OfficeSurface(Office1024Window* office) : QWidget(office), m_Office(office) {
     setObjectName(QStringLiteral("OfficeSurface"));
     setAttribute(Qt::WA_OpaquePaintEvent);
   }
@@ -59,7 +59,7 @@ class OfficeSurface final : public QWidget {
   void paintEvent(QPaintEvent*) override {
     platform::guard([&] {
       QPainter g(this);
-      office_->Event_Paint(g);
+      m_Office->Event_Paint(g);
     });
   }
   void mousePressEvent(QMouseEvent* event) override {
@@ -67,11 +67,11 @@ class OfficeSurface final : public QWidget {
     // A press that a control passed on belongs to that control, not to the office.
     if (childAt(event->position().toPoint())) return;
     const QPoint p = event->position().toPoint();
-    platform::guard([&] { office_->Event_MouseDown(p.x(), p.y(), event->modifiers()); });
+    platform::guard([&] { m_Office->Event_MouseDown(p.x(), p.y(), event->modifiers()); });
   }
 
  private:
-  Office1024Window* office_;
+  Office1024Window* m_Office;
 };
 
 enum class Kind { Panel, Spot, Label, Field, Movie, Button };
@@ -239,10 +239,10 @@ Office1024Window::Office1024Window(QWidget* parent) : OneWindow(parent) {
 Office1024Window::~Office1024Window() = default;
 
 void Office1024Window::Layout() {
-  surface_ = new OfficeSurface(this);
-  setCentralWidget(surface_);
+  m_Surface = new OfficeSurface(this);
+  setCentralWidget(m_Surface);
   setWindowTitle(QStringLiteral("Marlet"));
-  surface_->resize(kDesignWidth, kDesignHeight);
+  m_Surface->resize(kDesignWidth, kDesignHeight);
   resize(kDesignWidth, kDesignHeight + (height() - ContentHeight()));
 }
 
@@ -251,10 +251,10 @@ void Office1024Window::CreateControls() {
     QWidget* w = nullptr;
     switch (row.kind) {
       case Kind::Panel:
-        w = new RoundRectangle(surface_);
+        w = new RoundRectangle(m_Surface);
         break;
       case Kind::Spot: {
-        auto* spot = new HotSpotClass(surface_);
+        auto* spot = new HotSpotClass(m_Surface);
         spot->MouseEnter = [this](Canvas& c) { HotSpot_MouseEnter(static_cast<HotSpotClass&>(c)); };
         spot->MouseExit = [this](Canvas& c) { HotSpot_MouseExit(static_cast<HotSpotClass&>(c)); };
         spot->MouseDown = [this](Canvas& c, int x, int y) { return HotSpot_MouseDown(static_cast<HotSpotClass&>(c), x, y); };
@@ -264,7 +264,7 @@ void Office1024Window::CreateControls() {
         break;
       }
       case Kind::Label: {
-        auto* label = new QLabel(QStringLiteral("Untitled"), surface_);
+        auto* label = new QLabel(QStringLiteral("Untitled"), m_Surface);
         label->setAttribute(Qt::WA_TranslucentBackground);
         platform::setColour(label, QPalette::WindowText, QColor(0, 0, 0));
         label->setTextFormat(Qt::PlainText);
@@ -277,7 +277,7 @@ void Office1024Window::CreateControls() {
         break;
       }
       case Kind::Field: {
-        auto* field = new MaskedField(surface_);
+        auto* field = new MaskedField(m_Surface);
         field->setText(QStringLiteral("0"));
         field->setAlignment(Qt::AlignCenter);
         field->setFrame(false);
@@ -290,11 +290,11 @@ void Office1024Window::CreateControls() {
         break;
       }
       case Kind::Movie:
-        w = new MoviePlayer(surface_);
+        w = new MoviePlayer(m_Surface);
         w->hide();
         break;
       case Kind::Button: {
-        auto* button = new Canvas(surface_);
+        auto* button = new Canvas(m_Surface);
         button->setAttribute(Qt::WA_TranslucentBackground);
         button->Paint = [this](Canvas& c, QPainter& g) { ToolbarBtn_Paint(c, g); };
         button->MouseEnter = [this](Canvas& c) { ToolbarBtn_MouseEnter(c); };
@@ -312,7 +312,7 @@ void Office1024Window::CreateControls() {
 
 template <class T>
 T* Office1024Window::control(const char* name) const {
-  T* found = surface_ ? surface_->findChild<T*>(QLatin1String(name), Qt::FindDirectChildrenOnly) : nullptr;
+  T* found = m_Surface ? m_Surface->findChild<T*>(QLatin1String(name), Qt::FindDirectChildrenOnly) : nullptr;
   if (!found) throw platform::NilObject("office control");
   return found;
 }
@@ -365,7 +365,7 @@ void Office1024Window::Show() { show(); }
 
 void Office1024Window::Refresh() {
   UpdateStatusDisplay();
-  if (surface_) surface_->repaint();
+  if (m_Surface) m_Surface->repaint();
 }
 
 QString Office1024Window::Title() const { return windowTitle(); }
@@ -428,27 +428,27 @@ void Office1024Window::initwindow() {
   // The window's position is that of its frame, title bar included; its size
   // is that of its inside, the menu bar and the surface.
   const int bar = height() - ContentHeight();
-  frameAssumed_ = platform::expectedWindowFrame(windowHandle());
-  const QMargins chrome = frameAssumed_ + QMargins(0, bar, 0, 0);
+  m_FrameAssumed = platform::expectedWindowFrame(windowHandle());
+  const QMargins chrome = m_FrameAssumed + QMargins(0, bar, 0, 0);
   const QRect r = OpeningGeometry(platform::availableScreenArea(), chrome);
-  chromeApplied_ = bar;
+  m_ChromeApplied = bar;
   resize(r.width(), r.height() + bar);
   move(r.x() - chrome.left(), r.y() - chrome.top());
 }
 
 void Office1024Window::FitToMenuBar() {
   const int chrome = height() - ContentHeight();
-  if (chrome == chromeApplied_) return;
+  if (chrome == m_ChromeApplied) return;
   // A menu bar given before the office first shows: the opening rule sizes
   // the office again with room for it.
-  if (!shown_ && bIHaveBeenInited) {
+  if (!m_Shown && bIHaveBeenInited) {
     initwindow();
     return;
   }
   // Later, a menu bar takes its room from no one: the window grows by it so
   // that the surface keeps its shape.
-  const int content = height() - chromeApplied_;
-  chromeApplied_ = chrome;
+  const int content = height() - m_ChromeApplied;
+  m_ChromeApplied = chrome;
   resize(width(), content + chrome);
 }
 
@@ -456,23 +456,23 @@ void Office1024Window::SettleFrame() {
   // The desktop tells the frame it drew only once the office is shown, and
   // not always at once: the first time it is known and differs from the one
   // the opening size allowed for, the opening rule runs again with it.
-  if (frameSettled_ || !isVisible()) return;
+  if (m_FrameSettled || !isVisible()) return;
   const std::optional<QMargins> frame = platform::knownWindowFrame(windowHandle());
   if (!frame) {
     // Asked again for a little while; a desktop without frames never tells.
-    if (settleTries_++ < kSettleTries)
+    if (m_SettleTries++ < kSettleTries)
       QTimer::singleShot(kSettlePeriodMs, this, [this] { platform::guard([this] { SettleFrame(); }); });
     return;
   }
-  frameSettled_ = true;
+  m_FrameSettled = true;
   const bool managed = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized);
-  if (*frame != frameAssumed_ && !managed && bIHaveBeenInited) initwindow();
+  if (*frame != m_FrameAssumed && !managed && bIHaveBeenInited) initwindow();
 }
 
 void Office1024Window::showEvent(QShowEvent* event) {
   platform::guard([&] { FitToMenuBar(); });
   QMainWindow::showEvent(event);
-  shown_ = true;
+  m_Shown = true;
   // Once shown, the desktop may know the frame at once, or only when it moves
   // the office into it.
   QTimer::singleShot(0, this, [this] { platform::guard([this] { SettleFrame(); }); });
@@ -484,7 +484,7 @@ void Office1024Window::moveEvent(QMoveEvent* event) {
 }
 
 void Office1024Window::Event_Open() {
-  myID = platform::resizer().InitWin(surface_);
+  myID = platform::resizer().InitWin(m_Surface);
   bIHaveBeenInited = true;
   MaskedField* field = ProductionOrderEditField();
   field->setSelection(0, static_cast<int>(field->text().size()));
@@ -496,7 +496,7 @@ void Office1024Window::Event_Open() {
 
 void Office1024Window::Event_Resized() {
   const int chrome = height() - ContentHeight();
-  if (chrome != chromeApplied_) {
+  if (chrome != m_ChromeApplied) {
     FitToMenuBar();
     if (!bIHaveBeenInited) return;
   }
@@ -508,17 +508,17 @@ void Office1024Window::Event_Resized() {
     const QSize want =
         ProportionedSize(present, platform::availableScreenArea().height() - chrome - frame.top() - frame.bottom());
     if (want == present) {
-      corrections_ = 0;
-    } else if (corrections_ < kMaxCorrections) {
+      m_Corrections = 0;
+    } else if (m_Corrections < kMaxCorrections) {
       // A window manager that keeps answering with another size is not fought for long.
-      if (corrections_++ == 0) QTimer::singleShot(1000, this, [this] { corrections_ = 0; });
+      if (m_Corrections++ == 0) QTimer::singleShot(1000, this, [this] { m_Corrections = 0; });
       resize(want.width(), want.height() + chrome);
     }
   }
   if (!bIHaveBeenInited) return;
-  surface_->resize(width(), ContentHeight());
-  platform::resizer().ResizeWindow(static_cast<int>(myID), surface_, true);
-  surface_->update();
+  m_Surface->resize(width(), ContentHeight());
+  platform::resizer().ResizeWindow(static_cast<int>(myID), m_Surface, true);
+  m_Surface->update();
 }
 
 void Office1024Window::resizeEvent(QResizeEvent* event) {
@@ -602,15 +602,15 @@ void Office1024Window::UpdateStatusDisplay() {
 
 const QPixmap& Office1024Window::ScaledOffice(const QSize& size, qreal ratio) {
   const QSize pixels = size * ratio;
-  if (scaledFor_ != pixels) {
-    scaledFor_ = pixels;
+  if (m_ScaledFor != pixels) {
+    m_ScaledFor = pixels;
     // Decoded at the size it is drawn, and again at each new size: only the
     // drawn picture is kept.
     const QSize drawn = pixels.isEmpty() ? QSize()
                                          : (PictureRect(size).size() * ratio).toSize().expandedTo(QSize(1, 1)).boundedTo(pixels);
     const QImage picture = Resources::OfficeAt(drawn);
     if (picture.isNull()) {
-      scaled_ = QPixmap();
+      m_Scaled = QPixmap();
     } else {
       QImage whole(pixels, QImage::Format_RGB32);
       QPainter g(&whole);
@@ -622,17 +622,17 @@ const QPixmap& Office1024Window::ScaledOffice(const QSize& size, qreal ratio) {
       if (w < pixels.width() && h < pixels.height())
         g.fillRect(QRect(w, h, pixels.width() - w, pixels.height() - h), picture.pixelColor(w - 1, h - 1));
       g.end();
-      scaled_ = QPixmap::fromImage(whole);
+      m_Scaled = QPixmap::fromImage(whole);
     }
-    scaled_.setDevicePixelRatio(ratio);
+    m_Scaled.setDevicePixelRatio(ratio);
   }
-  return scaled_;
+  return m_Scaled;
 }
 
 void Office1024Window::Event_Paint(QPainter& g) {
   UpdateStatusDisplay();
-  const QSize size = surface_->size();
-  const QPixmap& picture = ScaledOffice(size, surface_->devicePixelRatioF());
+  const QSize size = m_Surface->size();
+  const QPixmap& picture = ScaledOffice(size, m_Surface->devicePixelRatioF());
   if (picture.isNull()) g.fillRect(QRect(QPoint(0, 0), size), QColor(0xEE, 0xE6, 0xD6));
   else g.drawPixmap(QPoint(0, 0), picture);
 }

@@ -64,7 +64,7 @@ class Office1024Window : public platform::OneWindow<Office1024Window, QMainWindo
   void RefreshNewBtn() override;
 
   // The surface under the menu bar that carries the picture and the controls.
-  QWidget* Surface() const { return surface_; }
+  QWidget* Surface() const { return m_Surface; }
   // Height of the office surface (the window's height less its menu bar).
   int ContentHeight() const;
 
@@ -199,15 +199,15 @@ class Office1024Window : public platform::OneWindow<Office1024Window, QMainWindo
   T* control(const char* name) const;
   const QPixmap& ScaledOffice(const QSize& size, qreal ratio);
 
-  QWidget* surface_ = nullptr;
-  QPixmap scaled_;
-  QSize scaledFor_;
-  int corrections_ = 0;
-  int chromeApplied_ = 0;  // menu bar height the window's height allows for
-  QMargins frameAssumed_;  // the frame the opening size allowed for
-  bool frameSettled_ = false;
-  int settleTries_ = 0;
-  bool shown_ = false;
+  QWidget* m_Surface = nullptr;
+  QPixmap m_Scaled;
+  QSize m_ScaledFor;
+  int m_Corrections = 0;
+  int m_ChromeApplied = 0;  // menu bar height the window's height allows for
+  QMargins m_FrameAssumed;  // the frame the opening size allowed for
+  bool m_FrameSettled = false;
+  int m_SettleTries = 0;
+  bool m_Shown = false;
   void FitToMenuBar();
   void SettleFrame();
 };

@@ -84,14 +84,14 @@ QString blockText(const QString& text) {
 
 void LineBlocks::drawBlock(double left, double top, double height) {
   double used = 0.0;
-  for (bool first = true; next_ < lines_.size(); first = false) {
-    const Line& line = lines_[next_];
+  for (bool first = true; m_Next < m_Lines.size(); first = false) {
+    const Line& line = m_Lines[m_Next];
     // Heights added up in floating point: a block exactly n lines high
     // holds n of them.
     if (!first && used + line.height > height + 1e-6) break;
     if (line.draw) line.draw(left, top + used);
     used += line.height;
-    ++next_;
+    ++m_Next;
   }
 }
 
@@ -148,108 +148,108 @@ void PageSurface::drawWrapped(const QString& text, double x, double y, double wi
   }
 }
 
-PainterSurface::PainterSurface(std::unique_ptr<QPagedPaintDevice> device) : device_(std::move(device)) {
-  if (!device_ || !painter_.begin(device_.get())) return;
-  const int dpi = device_->logicalDpiY();
-  if (dpi > 0) pointsPerDot_ = 72.0 / dpi;
+PainterSurface::PainterSurface(std::unique_ptr<QPagedPaintDevice> device) : m_Device(std::move(device)) {
+  if (!m_Device || !m_Painter.begin(m_Device.get())) return;
+  const int dpi = m_Device->logicalDpiY();
+  if (dpi > 0) m_PointsPerDot = 72.0 / dpi;
   // One unit is one point.
-  painter_.scale(1.0 / pointsPerDot_, 1.0 / pointsPerDot_);
-  painter_.setPen(QPen(Qt::black, 1.0));
-  painter_.setBrush(Qt::NoBrush);
-  painter_.setRenderHint(QPainter::Antialiasing);
+  m_Painter.scale(1.0 / m_PointsPerDot, 1.0 / m_PointsPerDot);
+  m_Painter.setPen(QPen(Qt::black, 1.0));
+  m_Painter.setBrush(Qt::NoBrush);
+  m_Painter.setRenderHint(QPainter::Antialiasing);
   fontChanged();
 }
 
 PainterSurface::~PainterSurface() {
-  if (painter_.isActive()) painter_.end();
+  if (m_Painter.isActive()) m_Painter.end();
 }
 
-bool PainterSurface::isActive() const { return painter_.isActive(); }
+bool PainterSurface::isActive() const { return m_Painter.isActive(); }
 
 double PainterSurface::width() const {
-  return device_ ? device_->pageLayout().paintRect(QPageLayout::Point).width() : 0.0;
+  return m_Device ? m_Device->pageLayout().paintRect(QPageLayout::Point).width() : 0.0;
 }
 
 double PainterSurface::height() const {
-  return device_ ? device_->pageLayout().paintRect(QPageLayout::Point).height() : 0.0;
+  return m_Device ? m_Device->pageLayout().paintRect(QPageLayout::Point).height() : 0.0;
 }
 
 void PainterSurface::fontChanged() {
   const PageFont& f = font();
-  qfont_ = QFont(f.name);
-  qfont_.setStyleHint(styleHintFor(f.name));
-  qfont_.setHintingPreference(QFont::PreferNoHinting);
+  m_Qfont = QFont(f.name);
+  m_Qfont.setStyleHint(styleHintFor(f.name));
+  m_Qfont.setHintingPreference(QFont::PreferNoHinting);
   // Text is set at the device's own resolution, where its measures are
   // finest, and converted to points.
   const double size = f.size > 0.0 && f.size < 1000.0 ? f.size : 12.0;
-  qfont_.setPointSizeF(size);
-  qfont_.setBold(f.bold);
-  qfont_.setItalic(f.italic);
-  qfont_.setUnderline(f.underline);
-  if (device_) metrics_.emplace(qfont_, device_.get());
+  m_Qfont.setPointSizeF(size);
+  m_Qfont.setBold(f.bold);
+  m_Qfont.setItalic(f.italic);
+  m_Qfont.setUnderline(f.underline);
+  if (m_Device) m_Metrics.emplace(m_Qfont, m_Device.get());
 }
 
 void PainterSurface::penChanged() {
-  if (painter_.isActive()) painter_.setPen(QPen(Qt::black, penSize()));
+  if (m_Painter.isActive()) m_Painter.setPen(QPen(Qt::black, penSize()));
 }
 
 double PainterSurface::stringWidth(const QString& text) const {
-  return metrics_ ? metrics_->horizontalAdvance(text) * pointsPerDot_ : 0.0;
+  return m_Metrics ? m_Metrics->horizontalAdvance(text) * m_PointsPerDot : 0.0;
 }
 
 double PainterSurface::lineHeight() const {
-  return metrics_ ? metrics_->lineSpacing() * pointsPerDot_ : 0.0;
+  return m_Metrics ? m_Metrics->lineSpacing() * m_PointsPerDot : 0.0;
 }
 
 void PainterSurface::drawString(const QString& text, double x, double y) {
-  if (!painter_.isActive()) return;
-  painter_.save();
-  painter_.resetTransform();
-  painter_.setFont(qfont_);
-  painter_.drawText(QPointF(x / pointsPerDot_, y / pointsPerDot_), text);
-  painter_.restore();
+  if (!m_Painter.isActive()) return;
+  m_Painter.save();
+  m_Painter.resetTransform();
+  m_Painter.setFont(m_Qfont);
+  m_Painter.drawText(QPointF(x / m_PointsPerDot, y / m_PointsPerDot), text);
+  m_Painter.restore();
 }
 
 void PainterSurface::drawLine(double x1, double y1, double x2, double y2) {
-  if (painter_.isActive()) painter_.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+  if (m_Painter.isActive()) m_Painter.drawLine(QPointF(x1, y1), QPointF(x2, y2));
 }
 
 void PainterSurface::drawRect(double left, double top, double width, double height) {
-  if (painter_.isActive()) painter_.drawRect(QRectF(left, top, width, height));
+  if (m_Painter.isActive()) m_Painter.drawRect(QRectF(left, top, width, height));
 }
 
 void PainterSurface::drawRoundRect(double left, double top, double width, double height, double arcWidth,
                                    double arcHeight) {
-  if (painter_.isActive())
-    painter_.drawRoundedRect(QRectF(left, top, width, height), arcWidth / 2.0, arcHeight / 2.0, Qt::AbsoluteSize);
+  if (m_Painter.isActive())
+    m_Painter.drawRoundedRect(QRectF(left, top, width, height), arcWidth / 2.0, arcHeight / 2.0, Qt::AbsoluteSize);
 }
 
 void PainterSurface::drawPicture(const QImage& picture, double left, double top) {
-  if (!painter_.isActive() || picture.isNull()) return;
-  painter_.drawImage(QRectF(QPointF(left, top), picture.deviceIndependentSize()), picture);
+  if (!m_Painter.isActive() || picture.isNull()) return;
+  m_Painter.drawImage(QRectF(QPointF(left, top), picture.deviceIndependentSize()), picture);
 }
 
 void PainterSurface::drawScaledPicture(const QImage& picture, double left, double top, double width, double height) {
-  if (!painter_.isActive() || picture.isNull()) return;
-  painter_.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter_.drawImage(QRectF(left, top, width, height), picture);
+  if (!m_Painter.isActive() || picture.isNull()) return;
+  m_Painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  m_Painter.drawImage(QRectF(left, top, width, height), picture);
 }
 
 void PainterSurface::nextPage() {
-  if (painter_.isActive()) device_->newPage();
+  if (m_Painter.isActive()) m_Device->newPage();
 }
 
 std::unique_ptr<TextBlocks> PainterSurface::textBlocks(const QString& text, double width) {
   std::vector<LineBlocks::Line> lines;
-  if (text.isEmpty() || !device_ || !metrics_) return std::make_unique<LineBlocks>(std::move(lines));
+  if (text.isEmpty() || !m_Device || !m_Metrics) return std::make_unique<LineBlocks>(std::move(lines));
   // The layouts live as long as the lines that draw from them.
   auto layouts = std::make_shared<std::vector<std::unique_ptr<QTextLayout>>>();
   QTextOption option;
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  const double dotsWide = std::max(1.0, width / pointsPerDot_);
-  const double emptyLine = metrics_->lineSpacing() * pointsPerDot_;
+  const double dotsWide = std::max(1.0, width / m_PointsPerDot);
+  const double emptyLine = m_Metrics->lineSpacing() * m_PointsPerDot;
   for (const QString& paragraph : blockText(text).split(u'\n')) {
-    auto layout = std::make_unique<QTextLayout>(paragraph, qfont_, device_.get());
+    auto layout = std::make_unique<QTextLayout>(paragraph, m_Qfont, m_Device.get());
     layout->setTextOption(option);
     const std::size_t before = lines.size();
     layout->beginLayout();
@@ -257,12 +257,12 @@ std::unique_ptr<TextBlocks> PainterSurface::textBlocks(const QString& text, doub
       line.setLeadingIncluded(true);
       line.setLineWidth(dotsWide);
       line.setPosition(QPointF(0, 0));
-      lines.push_back({line.height() * pointsPerDot_, [this, line, layouts](double left, double top) {
-                         if (!painter_.isActive()) return;
-                         painter_.save();
-                         painter_.resetTransform();
-                         line.draw(&painter_, QPointF(left / pointsPerDot_, top / pointsPerDot_));
-                         painter_.restore();
+      lines.push_back({line.height() * m_PointsPerDot, [this, line, layouts](double left, double top) {
+                         if (!m_Painter.isActive()) return;
+                         m_Painter.save();
+                         m_Painter.resetTransform();
+                         line.draw(&m_Painter, QPointF(left / m_PointsPerDot, top / m_PointsPerDot));
+                         m_Painter.restore();
                        }});
     }
     layout->endLayout();

@@ -77,13 +77,13 @@ class LineBlocks final : public TextBlocks {
     double height = 0;
     std::function<void(double left, double top)> draw;
   };
-  explicit LineBlocks(std::vector<Line> lines) : lines_(std::move(lines)) {}
+  explicit LineBlocks(std::vector<Line> lines) : m_Lines(std::move(lines)) {}
   void drawBlock(double left, double top, double height) override;
-  bool atEnd() const override { return next_ >= lines_.size(); }
+  bool atEnd() const override { return m_Next >= m_Lines.size(); }
 
  private:
-  std::vector<Line> lines_;
-  std::size_t next_ = 0;
+  std::vector<Line> m_Lines;
+  std::size_t m_Next = 0;
 };
 
 class PageSurface {
@@ -95,18 +95,18 @@ class PageSurface {
   virtual double height() const = 0;
 
   void setFont(const PageFont& font) {
-    font_ = font;
+    m_Font = font;
     fontChanged();
   }
-  const PageFont& font() const { return font_; }
+  const PageFont& font() const { return m_Font; }
 
   // The width of the pen that lines and outlines are drawn with, in points;
   // 1 until set. A size that is not above 0 (or absurdly large) gives 1.
   void setPenSize(double size) {
-    penSize_ = size > 0.0 && size < 1000.0 ? size : 1.0;
+    m_PenSize = size > 0.0 && size < 1000.0 ? size : 1.0;
     penChanged();
   }
-  double penSize() const { return penSize_; }
+  double penSize() const { return m_PenSize; }
 
   // Measures in the current font, in points: the advance of text on one
   // line, and the distance from one baseline to the next.
@@ -161,8 +161,8 @@ class PageSurface {
   virtual void penChanged() {}
 
  private:
-  PageFont font_;
-  double penSize_ = 1.0;
+  PageFont m_Font;
+  double m_PenSize = 1.0;
 };
 
 // A surface that paints on a printer or a PDF writer. The job is complete
@@ -201,11 +201,11 @@ class PainterSurface final : public PageSurface {
   void penChanged() override;
 
  private:
-  std::unique_ptr<QPagedPaintDevice> device_;
-  QPainter painter_;
-  double pointsPerDot_ = 1.0;  // the device's dots are this many points
-  QFont qfont_;
-  std::optional<QFontMetricsF> metrics_;  // of qfont_ on the device
+  std::unique_ptr<QPagedPaintDevice> m_Device;
+  QPainter m_Painter;
+  double m_PointsPerDot = 1.0;  // the device's dots are this many points
+  QFont m_Qfont;
+  std::optional<QFontMetricsF> m_Metrics;  // of m_Qfont on the device
 };
 
 // A surface that writes a PDF file of pages laid out by layout; nullptr when

@@ -8,20 +8,20 @@ namespace {
 
 class GeneratorSource final : public RandomSource {
  public:
-  GeneratorSource() : engine_(std::random_device{}()) {}
-  void seed(quint64 s) { engine_.seed(s); }
+  GeneratorSource() : m_Engine(std::random_device{}()) {}
+  void seed(quint64 s) { m_Engine.seed(s); }
   qint64 lessThan(qint64 n) override {
     if (n <= 0) return 0;
     std::uniform_int_distribution<qint64> d(0, n - 1);
-    return d(engine_);
+    return d(m_Engine);
   }
   double number() override {
     std::uniform_real_distribution<double> d(0.0, 1.0);
-    return d(engine_);
+    return d(m_Engine);
   }
 
  private:
-  std::mt19937_64 engine_;
+  std::mt19937_64 m_Engine;
 };
 
 GeneratorSource& builtIn() {

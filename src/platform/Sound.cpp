@@ -10,13 +10,13 @@ namespace {
 
 class EffectSound final : public Sound {
  public:
-  explicit EffectSound(const QString& path) { effect_.setSource(QUrl::fromLocalFile(path)); }
-  void Play() override { effect_.play(); }
-  void Stop() override { effect_.stop(); }
-  bool IsPlaying() const override { return effect_.isPlaying(); }
+  explicit EffectSound(const QString& path) { m_Effect.setSource(QUrl::fromLocalFile(path)); }
+  void Play() override { m_Effect.play(); }
+  void Stop() override { m_Effect.stop(); }
+  bool IsPlaying() const override { return m_Effect.isPlaying(); }
 
  private:
-  QSoundEffect effect_;
+  QSoundEffect m_Effect;
 };
 
 std::shared_ptr<Sound> realLoader(const QString& path) {

@@ -58,23 +58,23 @@ using Registry = std::set<CutOff*>;
 
 class SystemChannel final : public SpeechChannel, public CutOff {
  public:
-  SystemChannel(QTextToSpeech* engine, std::shared_ptr<Registry> live) : engine_(engine), live_(std::move(live)) {
-    live_->insert(this);
+  SystemChannel(QTextToSpeech* engine, std::shared_ptr<Registry> live) : m_Engine(engine), m_Live(std::move(live)) {
+    m_Live->insert(this);
     // The engine reports its states later than say() returns: the channel is
     // busy from say() on, until the engine has been heard speaking and is
     // ready again, or fails.
     QObject::connect(engine, &QTextToSpeech::stateChanged, engine, [this](QTextToSpeech::State s) {
-      if (s == QTextToSpeech::Speaking) heardSpeaking_ = true;
-      else if (s == QTextToSpeech::Error || (s == QTextToSpeech::Ready && heardSpeaking_)) busy_ = false;
+      if (s == QTextToSpeech::Speaking) m_HeardSpeaking = true;
+      else if (s == QTextToSpeech::Error || (s == QTextToSpeech::Ready && m_HeardSpeaking)) m_Busy = false;
     });
   }
   ~SystemChannel() override {
-    live_->erase(this);
+    m_Live->erase(this);
     try {
-      if (engine_) {
-        engine_->disconnect();
-        engine_->stop(QTextToSpeech::BoundaryHint::Immediate);
-        delete engine_.data();
+      if (m_Engine) {
+        m_Engine->disconnect();
+        m_Engine->stop(QTextToSpeech::BoundaryHint::Immediate);
+        delete m_Engine.data();
       }
     } catch (...) {
     }
@@ -82,35 +82,35 @@ class SystemChannel final : public SpeechChannel, public CutOff {
 
   bool Speak(const QString& text) override {
     try {
-      if (!engine_ || engine_->state() == QTextToSpeech::Error) return false;
-      engine_->stop(QTextToSpeech::BoundaryHint::Immediate);
-      busy_ = false;
-      heardSpeaking_ = false;
+      if (!m_Engine || m_Engine->state() == QTextToSpeech::Error) return false;
+      m_Engine->stop(QTextToSpeech::BoundaryHint::Immediate);
+      m_Busy = false;
+      m_HeardSpeaking = false;
       if (!blank(text)) {
-        busy_ = true;
-        engine_->say(text);
+        m_Busy = true;
+        m_Engine->say(text);
       }
-      return engine_->state() != QTextToSpeech::Error;
+      return m_Engine->state() != QTextToSpeech::Error;
     } catch (...) {
       return false;
     }
   }
 
-  bool SpeechBusy() const override { return busy_ && engine_ && engine_->state() != QTextToSpeech::Error; }
+  bool SpeechBusy() const override { return m_Busy && m_Engine && m_Engine->state() != QTextToSpeech::Error; }
 
   void cutOff() override {
-    busy_ = false;
+    m_Busy = false;
     try {
-      if (engine_) engine_->stop(QTextToSpeech::BoundaryHint::Immediate);
+      if (m_Engine) m_Engine->stop(QTextToSpeech::BoundaryHint::Immediate);
     } catch (...) {
     }
   }
 
  private:
-  QPointer<QTextToSpeech> engine_;
-  std::shared_ptr<Registry> live_;
-  bool busy_ = false;
-  bool heardSpeaking_ = false;
+  QPointer<QTextToSpeech> m_Engine;
+  std::shared_ptr<Registry> m_Live;
+  bool m_Busy = false;
+  bool m_HeardSpeaking = false;
 };
 
 using ChannelMaker = std::function<std::unique_ptr<SpeechChannel>(const VoiceEntry&)>;
@@ -118,29 +118,29 @@ using ChannelMaker = std::function<std::unique_ptr<SpeechChannel>(const VoiceEnt
 class SystemVoices final : public SpeechVoices {
  public:
   SystemVoices(std::vector<VoiceEntry> voices, QString defaultName, ChannelMaker make)
-      : voices_(std::move(voices)), default_(std::move(defaultName)), make_(std::move(make)) {}
+      : m_Voices(std::move(voices)), m_Default(std::move(defaultName)), m_Make(std::move(make)) {}
 
-  qint64 VoiceCount() const override { return qint64(voices_.size()); }
-  QString VoiceName(qint64 i) const override { return has(i) ? voices_[std::size_t(i - 1)].name : QString(); }
-  QString DefaultVoiceName() const override { return default_; }
+  qint64 VoiceCount() const override { return qint64(m_Voices.size()); }
+  QString VoiceName(qint64 i) const override { return has(i) ? m_Voices[std::size_t(i - 1)].name : QString(); }
+  QString DefaultVoiceName() const override { return m_Default; }
   std::unique_ptr<SpeechChannel> NewChannel(qint64 i) override {
-    if (!has(i) || !make_) return nullptr;
-    return make_(voices_[std::size_t(i - 1)]);
+    if (!has(i) || !m_Make) return nullptr;
+    return m_Make(m_Voices[std::size_t(i - 1)]);
   }
 
  private:
   bool has(qint64 i) const { return i >= 1 && i <= VoiceCount(); }
 
-  std::vector<VoiceEntry> voices_;
-  QString default_;
-  ChannelMaker make_;
+  std::vector<VoiceEntry> m_Voices;
+  QString m_Default;
+  ChannelMaker m_Make;
 };
 
 class SystemSpeech final : public Speech {
  public:
-  explicit SystemSpeech(SpeechEngineFactory factory) : factory_(std::move(factory)) {}
+  explicit SystemSpeech(SpeechEngineFactory factory) : m_Factory(std::move(factory)) {}
   ~SystemSpeech() override {
-    if (engine_) delete engine_.data();
+    if (m_Engine) delete m_Engine.data();
   }
 
   std::unique_ptr<SpeechVoices> Voices() override {
@@ -151,8 +151,8 @@ class SystemSpeech final : public Speech {
       list.clear();
     }
     if (list.empty()) return std::make_unique<SystemVoices>(std::move(list), QString(), ChannelMaker());
-    return std::make_unique<SystemVoices>(std::move(list), defaultVoice_,
-                                          [factory = factory_, name = engineName_, live = live_](const VoiceEntry& v) {
+    return std::make_unique<SystemVoices>(std::move(list), m_DefaultVoice,
+                                          [factory = m_Factory, name = m_EngineName, live = m_Live](const VoiceEntry& v) {
                                             return newChannel(factory, name, live, v);
                                           });
   }
@@ -161,21 +161,21 @@ class SystemSpeech final : public Speech {
     try {
       if (interrupt) {
         // Every channel is cut off, whatever engine it speaks through.
-        const Registry channels = *live_;
+        const Registry channels = *m_Live;
         for (CutOff* c : channels)
-          if (live_->count(c)) c->cutOff();
+          if (m_Live->count(c)) c->cutOff();
       }
       // Silence before anything was said needs no engine.
-      if (blank(text) && !tried_) return;
+      if (blank(text) && !m_Tried) return;
       QTextToSpeech* e = engine();
       if (!e) return;
       if (interrupt) {
-        waiting_.clear();
+        m_Waiting.clear();
         e->stop(QTextToSpeech::BoundaryHint::Immediate);
       }
       if (blank(text)) return;
       if (!interrupt && e->state() == QTextToSpeech::Speaking) {
-        waiting_.push_back(text);
+        m_Waiting.push_back(text);
         return;
       }
       e->say(text);
@@ -183,15 +183,15 @@ class SystemSpeech final : public Speech {
     }
   }
 
-  bool isSpeaking() const override { return engine_ && engine_->state() == QTextToSpeech::Speaking; }
+  bool isSpeaking() const override { return m_Engine && m_Engine->state() == QTextToSpeech::Speaking; }
 
  private:
   // The engine, chosen on first use; nullptr once none could be had.
   QTextToSpeech* engine() {
-    if (tried_) return engine_.data();
-    tried_ = true;
+    if (m_Tried) return m_Engine.data();
+    m_Tried = true;
     for (const QString& name : {QString(), QStringLiteral("flite")}) {
-      QTextToSpeech* e = make(factory_, name);
+      QTextToSpeech* e = make(m_Factory, name);
       if (!e) continue;
       const QString defaultName = e->voice().name();
       bool works = false;
@@ -204,19 +204,19 @@ class SystemSpeech final : public Speech {
         delete e;
         continue;
       }
-      engine_ = e;
-      engineName_ = name;
-      defaultVoice_ = defaultName;
+      m_Engine = e;
+      m_EngineName = name;
+      m_DefaultVoice = defaultName;
       QObject::connect(e, &QTextToSpeech::stateChanged, e, [this](QTextToSpeech::State s) {
-        if (s == QTextToSpeech::Ready && !waiting_.empty() && engine_) {
-          const QString next = waiting_.front();
-          waiting_.pop_front();
-          engine_->say(next);
+        if (s == QTextToSpeech::Ready && !m_Waiting.empty() && m_Engine) {
+          const QString next = m_Waiting.front();
+          m_Waiting.pop_front();
+          m_Engine->say(next);
         }
       });
       break;
     }
-    return engine_.data();
+    return m_Engine.data();
   }
 
   // An engine by name, owned by the application as well so that it never
@@ -253,13 +253,13 @@ class SystemSpeech final : public Speech {
     return nullptr;
   }
 
-  SpeechEngineFactory factory_;
-  QPointer<QTextToSpeech> engine_;
-  QString engineName_;
-  QString defaultVoice_;
-  bool tried_ = false;
-  std::deque<QString> waiting_;
-  std::shared_ptr<Registry> live_ = std::make_shared<Registry>();
+  SpeechEngineFactory m_Factory;
+  QPointer<QTextToSpeech> m_Engine;
+  QString m_EngineName;
+  QString m_DefaultVoice;
+  bool m_Tried = false;
+  std::deque<QString> m_Waiting;
+  std::shared_ptr<Registry> m_Live = std::make_shared<Registry>();
 };
 
 Speech* installed = nullptr;

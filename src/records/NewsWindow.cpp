@@ -136,7 +136,7 @@ bool NewsWindow::Canvas2_MouseDown(int, int) {
     text = kInstruction;
   }
   text += m_HeadLine->text() + QStringLiteral(". ") + m_Story->text();
-  platform::SpeakInVoice(m_c, QString(), text, platform::VoiceChoice::DefaultVoice, platform::StopRule::EveryMatch);
+  platform::SpeakInVoice(m_C, QString(), text, platform::VoiceChoice::DefaultVoice, platform::StopRule::EveryMatch);
   return false;
 }
 

@@ -64,5 +64,5 @@ class NewsWindow : public platform::OneWindow<NewsWindow, QDialog> {
   QLabel* m_Story = nullptr;
   QPushButton* m_PrintBtn = nullptr;
   QWidget* m_Canvas2 = nullptr;
-  platform::HeldSpeech m_c;  // the speech of the last reading; released with the window
+  platform::HeldSpeech m_C;  // the speech of the last reading; released with the window
 };

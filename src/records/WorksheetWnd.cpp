@@ -38,7 +38,7 @@ QFont arial(int size, bool bold) { return FamilyFont(QStringLiteral("Arial"), QF
 class Painted final : public QWidget {
  public:
   Painted(QWidget* parent, std::function<void(QPainter&, const QWidget&)> paint)
-      : QWidget(parent), paint_(std::move(paint)) {
+      : QWidget(parent), m_Paint(std::move(paint)) {
     setFocusPolicy(Qt::NoFocus);
   }
 
@@ -46,12 +46,12 @@ class Painted final : public QWidget {
   void paintEvent(QPaintEvent*) override {
     platform::guard([this] {
       QPainter painter(this);
-      paint_(painter, *this);
+      m_Paint(painter, *this);
     });
   }
 
  private:
-  std::function<void(QPainter&, const QWidget&)> paint_;
+  std::function<void(QPainter&, const QWidget&)> m_Paint;
 };
 
 }  // namespace
@@ -75,7 +75,7 @@ WorksheetWnd::WorksheetWnd(QWidget* parent)
                             "RoundRectangle1", {20, 10, 80, 80});
   m_Canvas1 = place(new Painted(m_RoundRectangle1,
                                 [this](QPainter& g, const QWidget&) {
-                                  const QImage picture = Portrait(m_i);
+                                  const QImage picture = Portrait(m_I);
                                   if (picture.isNull()) return;
                                   g.setRenderHint(QPainter::SmoothPixmapTransform);
                                   g.drawImage(QRect(0, 0, 66, 66), picture);
@@ -150,7 +150,7 @@ QImage WorksheetWnd::Portrait(qint64 i) {
 }
 
 void WorksheetWnd::Event_Open() {
-  m_oldworksheet = Globals::worksheet;
+  m_Oldworksheet = Globals::worksheet;
   ShowWorksheet(Globals::worksheet);
   ChoosePortrait();
 }
@@ -164,7 +164,7 @@ void WorksheetWnd::ShowWorksheet(qint64 n) {
 }
 
 void WorksheetWnd::ChoosePortrait() {
-  m_i = platform::truncToInteger(platform::random().number() * 7 + 1);
+  m_I = platform::truncToInteger(platform::random().number() * 7 + 1);
   m_Canvas1->update();
 }
 
@@ -181,13 +181,13 @@ void WorksheetWnd::PrintBtn_Action() {
 }
 
 void WorksheetWnd::NextBtn_Action() {
-  Globals::worksheet = NextWorksheet(m_oldworksheet, Globals::worksheet);
+  Globals::worksheet = NextWorksheet(m_Oldworksheet, Globals::worksheet);
   ShowWorksheet(Globals::worksheet);
   ChoosePortrait();
 }
 
 void WorksheetWnd::PreviousBtn_Action() {
-  Globals::worksheet = PreviousWorksheet(m_oldworksheet, Globals::worksheet);
+  Globals::worksheet = PreviousWorksheet(m_Oldworksheet, Globals::worksheet);
   ShowWorksheet(Globals::worksheet);
   ChoosePortrait();
 }

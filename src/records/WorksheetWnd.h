@@ -38,9 +38,9 @@ class WorksheetWnd : public platform::SingleWindow<WorksheetWnd> {
   QWidget* Canvas1() const { return m_Canvas1; }
   // The worksheet the window shows, 0 while it shows none.
   qint64 ShownWorksheet() const { return m_Shown; }
-  qint64 oldworksheet() const { return m_oldworksheet; }
+  qint64 oldworksheet() const { return m_Oldworksheet; }
   // The portrait shown (1 to 7), 0 before the first.
-  qint64 i() const { return m_i; }
+  qint64 i() const { return m_I; }
 
   void OKBtn_Action();
   void PrintBtn_Action();
@@ -73,7 +73,7 @@ class WorksheetWnd : public platform::SingleWindow<WorksheetWnd> {
   QPlainTextEdit* m_QuestionST = nullptr;
 
   bool m_PrintPageBorder = false;
-  qint64 m_oldworksheet = 0;
-  qint64 m_i = 0;
+  qint64 m_Oldworksheet = 0;
+  qint64 m_I = 0;
   qint64 m_Shown = 0;
 };

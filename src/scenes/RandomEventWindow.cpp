@@ -75,7 +75,7 @@ void RandomEventWindow::ContinuePushButton_Action() {
 
 bool RandomEventWindow::Canvas1_MouseDown(int, int) {
   if (Preferences::SpeechOn)
-    platform::SpeakInVoice(m_speech, QString(), m_EventDescriptionStaticText->text(),
+    platform::SpeakInVoice(m_Speech, QString(), m_EventDescriptionStaticText->text(),
                            platform::VoiceChoice::DefaultVoice);
   return false;
 }

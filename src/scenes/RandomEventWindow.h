@@ -55,6 +55,6 @@ class RandomEventWindow : public platform::OneWindow<RandomEventWindow>, public 
   QPushButton* m_ContinuePushButton = nullptr;
   QLabel* m_EventDescriptionStaticText = nullptr;
   QWidget* m_Canvas1 = nullptr;
-  platform::HeldSpeech m_speech;  // the reading's channel, cut off when the window goes
+  platform::HeldSpeech m_Speech;  // the reading's channel, cut off when the window goes
 
 };

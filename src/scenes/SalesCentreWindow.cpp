@@ -67,7 +67,7 @@ void SalesCentreWindow::Layout() {
   platform::CentreOnScreen(this);
   // Paint covers the whole window itself.
   setAttribute(Qt::WA_OpaquePaintEvent);
-  m_backdrop = hallPicture();
+  m_Backdrop = hallPicture();
 }
 
 void SalesCentreWindow::CreateControls() {
@@ -111,11 +111,11 @@ void SalesCentreWindow::AnimateSales() {
   }
   CalculateIcons();
   PackingDone = false;
-  if (m_backdrop.isNull()) {
+  if (m_Backdrop.isNull()) {
     Buffer = QImage(kWidth, kBufferHeight, QImage::Format_RGB32);
     Buffer.fill(BackgroundColour());
   } else {
-    Buffer = m_backdrop.copy(0, 0, kWidth, kBufferHeight);
+    Buffer = m_Backdrop.copy(0, 0, kWidth, kBufferHeight);
   }
   m_AnimationTimer->setInterval(platform::timerPeriod(Preferences::ProductionSpeed));
   m_AnimationTimer->start();
@@ -161,7 +161,7 @@ void SalesCentreWindow::DrawIcons() {
   const IconClass& here = checkedAt(Icons, CurrentIcon);
   const QImage& packed = checkedAt(IconImages, kPackedFrame);
   QPainter g(&Buffer);
-  SceneIcons::WipePatch(g, m_backdrop, checkedAt(IconImages, 0), here.X, here.Y, BackgroundColour());
+  SceneIcons::WipePatch(g, m_Backdrop, checkedAt(IconImages, 0), here.X, here.Y, BackgroundColour());
   // The wipe cut into the box one layer down, at the same place: draw it again.
   if (CurrentIcon >= SceneIcons::kLayerPlaces) {
     const IconClass& beneath = checkedAt(Icons, CurrentIcon - SceneIcons::kLayerPlaces);
@@ -180,13 +180,13 @@ void SalesCentreWindow::UpdateDisplay() {
 }
 
 void SalesCentreWindow::ContinueBtn_Action() {
-  if (m_weekClosed) return;
-  m_weekClosed = true;
+  if (m_WeekClosed) return;
+  m_WeekClosed = true;
   MarkClosed();
   m_AnimationTimer->stop();
   // The week's close lets go of the pictures no window holds: this one's too.
   Buffer = QImage();
-  m_backdrop = QImage();
+  m_Backdrop = QImage();
   IconImages.clear();
   QDialog::done(QDialog::Accepted);
   // Nothing of the scene is touched from here: it may be gone once the close
@@ -219,15 +219,15 @@ void SalesCentreWindow::paintEvent(QPaintEvent* event) {
     }
     const QRegion rest = QRegion(area) - hall;
     for (const QRect& r : rest) {
-      if (m_backdrop.isNull() || m_backdrop.size() != size()) {
+      if (m_Backdrop.isNull() || m_Backdrop.size() != size()) {
         g.fillRect(r, BackgroundColour());
-        if (!m_backdrop.isNull()) {
+        if (!m_Backdrop.isNull()) {
           g.setClipRect(r);
-          g.drawImage(rect(), m_backdrop);
+          g.drawImage(rect(), m_Backdrop);
           g.setClipping(false);
         }
       } else {
-        g.drawImage(r.topLeft(), m_backdrop, r);
+        g.drawImage(r.topLeft(), m_Backdrop, r);
       }
     }
   });

@@ -56,7 +56,7 @@ class SalesCentreWindow : public platform::OneWindow<SalesCentreWindow> {
   qint64 PlaceBeingPacked() const { return CurrentIcon; }
   bool IsPackingDone() const { return PackingDone; }
   const QImage& SceneBuffer() const { return Buffer; }
-  bool WeekClosed() const { return m_weekClosed; }
+  bool WeekClosed() const { return m_WeekClosed; }
 
   static QColor BackgroundColour();
 
@@ -83,7 +83,7 @@ class SalesCentreWindow : public platform::OneWindow<SalesCentreWindow> {
   qint64 IconImageIndex = 0;
   std::vector<IconClass> Icons;
   qint64 CurrentIcon = 0;
-  QImage m_backdrop;
+  QImage m_Backdrop;
 
   QFrame* m_Rectangle2 = nullptr;
   QLabel* m_ComputersSoldStaticText = nullptr;
@@ -94,5 +94,5 @@ class SalesCentreWindow : public platform::OneWindow<SalesCentreWindow> {
   QLabel* m_StaticText2 = nullptr;
   QPushButton* m_ContinueBtn = nullptr;
 
-  bool m_weekClosed = false;  // Continue has run: the week is closed
+  bool m_WeekClosed = false;  // Continue has run: the week is closed
 };

@@ -143,10 +143,10 @@ void SetVoiceWnd::CreateControls() {
         m_Canvas.at(slot) = platform::place(new QLabel(this), row.name, row.place);
         break;
       case Kind::Field: {
-        m_defaultvoice = platform::place(new QLineEdit(this), row.name, row.place);
-        m_defaultvoice->setReadOnly(true);
-        m_defaultvoice->setAlignment(Qt::AlignHCenter);
-        platform::setColour(m_defaultvoice, QPalette::Base, Qt::white);
+        m_Defaultvoice = platform::place(new QLineEdit(this), row.name, row.place);
+        m_Defaultvoice->setReadOnly(true);
+        m_Defaultvoice->setAlignment(Qt::AlignHCenter);
+        platform::setColour(m_Defaultvoice, QPalette::Base, Qt::white);
         break;
       }
     }
@@ -171,10 +171,10 @@ void SetVoiceWnd::Event_Open() {
 
   const QString defaultName = voices.DefaultVoiceName();
   if (!defaultName.isEmpty()) {
-    m_defaultvoice->setText(defaultName);
+    m_Defaultvoice->setText(defaultName);
     VoiceGlobals::defaultvoicename = defaultName;
   } else {
-    m_defaultvoice->setText(QStringLiteral("?"));
+    m_Defaultvoice->setText(QStringLiteral("?"));
   }
   if (const qint64 row = rowOf(voices, VoiceGlobals::defaultvoicename); row > 0) VoiceGlobals::defaultvoicepos = row;
 
@@ -182,8 +182,8 @@ void SetVoiceWnd::Event_Open() {
     for (QComboBox* menu : m_PopupMenu) menu->addItem(voices.VoiceName(i));
 
   if (preferenceFileExists()) {
-    for (qint64 k = 0; k < 4; ++k) m_voicepos.at(std::size_t(k)) = rowOf(voices, VoiceGlobals::voices.at(k));
-    for (qint64 k = 0; k < 4; ++k) selectRow(PopupMenu(k), m_voicepos.at(std::size_t(k)));
+    for (qint64 k = 0; k < 4; ++k) m_Voicepos.at(std::size_t(k)) = rowOf(voices, VoiceGlobals::voices.at(k));
+    for (qint64 k = 0; k < 4; ++k) selectRow(PopupMenu(k), m_Voicepos.at(std::size_t(k)));
   } else {
     for (QComboBox* menu : m_PopupMenu) selectRow(menu, VoiceGlobals::defaultvoicepos);
   }

@@ -28,7 +28,7 @@ class SetVoiceWnd : public platform::OneWindow<SetVoiceWnd> {
   QPushButton* SpeakButton(qint64 n) const { return m_SpeakButton.at(std::size_t(n)); }
   QLabel* Canvas(qint64 n) const { return m_Canvas.at(std::size_t(n)); }
   QLabel* StaticText4() const { return m_StaticText4; }
-  QLineEdit* defaultvoice() const { return m_defaultvoice; }
+  QLineEdit* defaultvoice() const { return m_Defaultvoice; }
   QPushButton* DFBtn() const { return m_DFBtn; }
   QPushButton* DoneBtn() const { return m_DoneBtn; }
 
@@ -44,7 +44,7 @@ class SetVoiceWnd : public platform::OneWindow<SetVoiceWnd> {
   void Event_Open();
 
   // The menu row of each character's saved voice, found at opening.
-  const std::array<qint64, 5>& voicepos() const { return m_voicepos; }
+  const std::array<qint64, 5>& voicepos() const { return m_Voicepos; }
 
  private:
   void CreateControls();
@@ -53,13 +53,13 @@ class SetVoiceWnd : public platform::OneWindow<SetVoiceWnd> {
   QLabel* m_StaticText3 = nullptr;
   QLabel* m_StaticText4 = nullptr;
   QPushButton* m_DoneBtn = nullptr;
-  QLineEdit* m_defaultvoice = nullptr;
+  QLineEdit* m_Defaultvoice = nullptr;
   QPushButton* m_DFBtn = nullptr;
   std::array<QComboBox*, 4> m_PopupMenu{};
   std::array<QPushButton*, 4> m_SpeakButton{};
   std::array<QLabel*, 4> m_Canvas{};
   std::array<QLabel*, 4> m_NameLabel{};
 
-  std::array<qint64, 5> m_voicepos{};
+  std::array<qint64, 5> m_Voicepos{};
   platform::HeldSpeech m_Speech;  // s, the voices listed at opening; c, the last test's channel
 };

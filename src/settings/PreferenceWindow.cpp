@@ -140,7 +140,7 @@ void PreferenceWindow::CreateControls() {
   CurrencyPopupMenu_ = platform::control<QComboBox>(this, "CurrencyPopupMenu");
   CurrencyEf_ = platform::control<QLineEdit>(this, "CurrencyEf");
   StaticText10_ = platform::control<QLabel>(this, "StaticText10");
-  gstEF_ = platform::control<QLineEdit>(this, "gstEF");
+  m_GstEF = platform::control<QLineEdit>(this, "gstEF");
 
   DonePushButton_->setDefault(true);
   GameSlider_->setRange(int(Rules::kEasiestPosition), int(Rules::kHardestPosition));
@@ -149,7 +149,7 @@ void PreferenceWindow::CreateControls() {
   GameSlider_->setPageStep(20);
   GameSlider_->setTickPosition(QSlider::NoTicks);
   GameSlider_->setTracking(false);  // the position is stored when the thumb is let go
-  gstEF_->setMaxLength(kRateLength);
+  m_GstEF->setMaxLength(kRateLength);
   // The names and the symbol keep to what the preference file and a saved
   // game can hold, so nothing typed is lost at the next start.
   CompanyNameEditField_->setMaxLength(int(FileLimits::kNameLength));
@@ -200,12 +200,12 @@ void PreferenceWindow::Event_Open() {
   SpeechOnCheckBox_->setChecked(Preferences::SpeechOn);
   GameSlider_->setValue(int(Rules::PositionOfPricePoint(Globals::kPricePoint)));
   oldcurrency = Globals::ccurrency;
-  oldsymbol_ = Globals::CurrencySymbol();
+  m_Oldsymbol = Globals::CurrencySymbol();
   const QString rate = Rules::TaxRateText(Globals::gstrate);
   // A longer rate (from a hand-edited file) is shown whole, so that Done
   // stores it unchanged.
-  gstEF_->setMaxLength(std::max<int>(kRateLength, int(rate.size())));
-  gstEF_->setText(rate);
+  m_GstEF->setMaxLength(std::max<int>(kRateLength, int(rate.size())));
+  m_GstEF->setText(rate);
 }
 
 void PreferenceWindow::EasyOrderCheckBox_Action() { Preferences::EasyOrderOption = EasyOrderCheckBox_->isChecked(); }
@@ -250,13 +250,13 @@ void PreferenceWindow::DonePushButton_Action() {
   Rules::RenameCompany(CompanyNameEditField_->text());
   Preferences::NewspaperName = NewspaperNameEditField_->text();
   Rules::StoreCurrencySymbol(CurrencyEf_->text());
-  Globals::gstrate = Rules::TaxRateOfText(gstEF_->text());
+  Globals::gstrate = Rules::TaxRateOfText(m_GstEF->text());
   // A file that cannot be written is told once; the settings stay for the run.
   Preferences::WritePreferenceFile();
   accept();
   // The office shows its money in the new symbol: after a change of the
   // currency, and after a new symbol of the player's own too.
-  if (Globals::ccurrency != oldcurrency || Globals::CurrencySymbol() != oldsymbol_)
+  if (Globals::ccurrency != oldcurrency || Globals::CurrencySymbol() != m_Oldsymbol)
     Globals::GetOfficeWindow().Refresh();
 }
 

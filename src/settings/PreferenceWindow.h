@@ -48,7 +48,7 @@ class PreferenceWindow : public platform::OneWindow<PreferenceWindow> {
   QComboBox* CurrencyPopupMenu() const { return CurrencyPopupMenu_; }
   QLineEdit* CurrencyEf() const { return CurrencyEf_; }
   QLabel* StaticText10() const { return StaticText10_; }
-  QLineEdit* gstEF() const { return gstEF_; }
+  QLineEdit* gstEF() const { return m_GstEF; }
 
   // The settings as the window opened on them.
   qint64 oldworksheetpref = 0;
@@ -75,7 +75,7 @@ class PreferenceWindow : public platform::OneWindow<PreferenceWindow> {
   void ConnectHandlers();
 
   // The currency symbol in force when the window opened.
-  QString oldsymbol_;
+  QString m_Oldsymbol;
 
   QPushButton* DonePushButton_ = nullptr;
   QLineEdit* CompanyNameEditField_ = nullptr;
@@ -97,5 +97,5 @@ class PreferenceWindow : public platform::OneWindow<PreferenceWindow> {
   QComboBox* CurrencyPopupMenu_ = nullptr;
   QLineEdit* CurrencyEf_ = nullptr;
   QLabel* StaticText10_ = nullptr;
-  QLineEdit* gstEF_ = nullptr;
+  QLineEdit* m_GstEF = nullptr;
 };

@@ -45,8 +45,8 @@ class OfficeWatcher final : public QObject {
  public:
   using QObject::QObject;
   void watch(QWidget* office) {
-    if (watched_.contains(office)) return;
-    watched_ << office;
+    if (m_Watched.contains(office)) return;
+    m_Watched << office;
     office->installEventFilter(this);
     connect(office, &QObject::destroyed, this, [] { platform::endProgram(); });
   }
@@ -62,7 +62,7 @@ class OfficeWatcher final : public QObject {
   }
 
  private:
-  QList<QPointer<QObject>> watched_;
+  QList<QPointer<QObject>> m_Watched;
 };
 
 OfficeWatcher* officeWatcher() {

@@ -100,8 +100,8 @@ void ScenarioWnd::CreateControls() {
 
 void ScenarioWnd::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (opened_) return;
-  opened_ = true;
+  if (m_Opened) return;
+  m_Opened = true;
   platform::guard([this] { Event_Open(); });
 }
 

@@ -39,5 +39,5 @@ class ScenarioWnd : public platform::OneWindow<ScenarioWnd> {
   QPushButton* BevelButton1_ = nullptr;
   QLabel* StaticText1_ = nullptr;
   QLabel* StaticText2_ = nullptr;
-  bool opened_ = false;
+  bool m_Opened = false;
 };

@@ -169,14 +169,14 @@ void StaffDBWnd::CreateControls() {
 
     Canvas* canvas = new Canvas(page);
     page->place(canvas, QStringLiteral("Canvas%1").arg(t).toLatin1().constData(), {362, 64, 100, 100});
-    canvases_.at(t - 1) = canvas;
+    m_Canvases.at(t - 1) = canvas;
 
     for (int k = 1; k <= kRows; ++k) {
       QLabel* label = platform::caption(page, QString::fromLatin1(kLabels[k - 1].text), Qt::AlignLeft, false);
       label->setFont(arial12());
       label->setAttribute(Qt::WA_TranslucentBackground);
       page->place(label, QStringLiteral("StaticText%1").arg(first + k).toLatin1().constData(), kLabels[k - 1].place);
-      labels_.at(first + k - 1) = label;
+      m_Labels.at(first + k - 1) = label;
     }
     for (int k = 1; k <= kRows; ++k) {
       const FieldRow& row = kFields[k - 1];
@@ -184,10 +184,10 @@ void StaffDBWnd::CreateControls() {
       const bool readOnly = t < kNewStaffTab && (k == kDaysAbsent || k == kHolidayLeave);
       QWidget* field = makeField(page, row, text, readOnly);
       page->place(field, QStringLiteral("EditField%1").arg(first + k).toLatin1().constData(), fieldPlace(t, k));
-      fields_.at(first + k - 1) = field;
+      m_Fields.at(first + k - 1) = field;
     }
     // Within a tab the keyboard goes through the fields by number.
-    for (int k = 1; k < kRows; ++k) setTabOrder(fields_.at(first + k - 1), fields_.at(first + k));
+    for (int k = 1; k < kRows; ++k) setTabOrder(m_Fields.at(first + k - 1), m_Fields.at(first + k));
   }
   TabPanel1_->setCurrentIndex(0);
 
@@ -199,17 +199,17 @@ void StaffDBWnd::CreateControls() {
   setTabOrder(TabPanel1_, PushButton1_);
   setTabOrder(PushButton1_, PushButton2_);
 
-  canvases_.at(0)->Paint = [this](Canvas& c, QPainter& g) { Canvas1_Paint(c, g); };
-  canvases_.at(1)->Paint = [this](Canvas& c, QPainter& g) { Canvas2_Paint(c, g); };
-  canvases_.at(2)->Paint = [this](Canvas& c, QPainter& g) { Canvas3_Paint(c, g); };
-  canvases_.at(3)->Paint = [this](Canvas& c, QPainter& g) { Canvas4_Paint(c, g); };
+  m_Canvases.at(0)->Paint = [this](Canvas& c, QPainter& g) { Canvas1_Paint(c, g); };
+  m_Canvases.at(1)->Paint = [this](Canvas& c, QPainter& g) { Canvas2_Paint(c, g); };
+  m_Canvases.at(2)->Paint = [this](Canvas& c, QPainter& g) { Canvas3_Paint(c, g); };
+  m_Canvases.at(3)->Paint = [this](Canvas& c, QPainter& g) { Canvas4_Paint(c, g); };
   connect(PushButton1_, &QPushButton::clicked, this, [this] { platform::guard([this] { PushButton1_Action(); }); });
   connect(PushButton2_, &QPushButton::clicked, this, [this] { platform::guard([this] { PushButton2_Action(); }); });
 }
 
-Canvas* StaffDBWnd::CanvasOf(int tab) const { return canvases_.at(static_cast<std::size_t>(tab) - 1); }
-QLabel* StaffDBWnd::StaticText(int number) const { return labels_.at(static_cast<std::size_t>(number) - 1); }
-QWidget* StaffDBWnd::EditField(int number) const { return fields_.at(static_cast<std::size_t>(number) - 1); }
+Canvas* StaffDBWnd::CanvasOf(int tab) const { return m_Canvases.at(static_cast<std::size_t>(tab) - 1); }
+QLabel* StaffDBWnd::StaticText(int number) const { return m_Labels.at(static_cast<std::size_t>(number) - 1); }
+QWidget* StaffDBWnd::EditField(int number) const { return m_Fields.at(static_cast<std::size_t>(number) - 1); }
 
 QString StaffDBWnd::FieldText(int number) const {
   const QWidget* field = EditField(number);

@@ -68,9 +68,9 @@ class StaffDBWnd : public platform::OneWindow<StaffDBWnd> {
   bool PrintStaffDetails();
 
   QTabWidget* TabPanel1_ = nullptr;
-  std::array<Canvas*, kTabs> canvases_{};
-  std::array<QLabel*, kTabs * kRows> labels_{};
-  std::array<QWidget*, kTabs * kRows> fields_{};
+  std::array<Canvas*, kTabs> m_Canvases{};
+  std::array<QLabel*, kTabs * kRows> m_Labels{};
+  std::array<QWidget*, kTabs * kRows> m_Fields{};
   QPushButton* PushButton1_ = nullptr;
   QPushButton* PushButton2_ = nullptr;
 

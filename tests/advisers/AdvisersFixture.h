@@ -23,15 +23,15 @@ namespace advisers_tests {
 // A random source that answers a fixed number.
 class FixedRandom final : public platform::RandomSource {
  public:
-  explicit FixedRandom(double u) : u_(u) { platform::setRandom(this); }
+  explicit FixedRandom(double u) : m_U(u) { platform::setRandom(this); }
   ~FixedRandom() override { platform::setRandom(nullptr); }
   FixedRandom(const FixedRandom&) = delete;
   FixedRandom& operator=(const FixedRandom&) = delete;
   qint64 lessThan(qint64) override { return 0; }
-  double number() override { return u_; }
+  double number() override { return m_U; }
 
  private:
-  double u_;
+  double m_U;
 };
 
 class AdvisersTest : public ::testing::Test {

@@ -20,7 +20,7 @@ class DataFiles : public ::testing::Test {
   void SetUp() override {
     Globals::ResetToLaunchValues();
     Preferences::WorksheetType = 0;
-    Resources::SetFolder(dir_.path());
+    Resources::SetFolder(m_Dir.path());
     Globals::StaffDialogs.clear();
     for (int i = 0; i < 3; ++i) Globals::StaffDialogs.push_back(std::make_shared<StaffDialogClass>());
     Globals::MarketingAdvice = std::make_shared<StaffDialogClass>();
@@ -28,17 +28,17 @@ class DataFiles : public ::testing::Test {
   void TearDown() override { Resources::SetFolder(QString()); }
 
   void write(const QString& name, const QByteArray& bytes) {
-    QFile f(dir_.filePath(name));
+    QFile f(m_Dir.filePath(name));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << name.toStdString();
     f.write(bytes);
   }
   void writeJpeg(const QString& name, QColor colour) {
     QImage image(8, 6, QImage::Format_RGB32);
     image.fill(colour);
-    ASSERT_TRUE(image.save(dir_.filePath(name), "JPEG"));
+    ASSERT_TRUE(image.save(m_Dir.filePath(name), "JPEG"));
   }
   // A folder under the file's name: it is there but cannot be opened.
-  void makeUnopenable(const QString& name) { ASSERT_TRUE(QDir(dir_.path()).mkdir(name)); }
+  void makeUnopenable(const QString& name) { ASSERT_TRUE(QDir(m_Dir.path()).mkdir(name)); }
 
   // Loads one file through the loader that reads it and returns its texts.
   QStringList texts(const QString& file, const QByteArray& bytes) {
@@ -88,7 +88,7 @@ class DataFiles : public ::testing::Test {
     Globals::MarketingAdvice->Dialogs.clear();
   }
 
-  QTemporaryDir dir_;
+  QTemporaryDir m_Dir;
   testing_support::FakePrompts prompts;
 };
 
@@ -128,7 +128,7 @@ TEST_F(DataFiles, PartsCatalogueKeepsItsListsParallel) {
   write(QStringLiteral("psu.jpg"), "not a picture at all");
   QImage png(4, 4, QImage::Format_RGB32);
   png.fill(Qt::green);
-  ASSERT_TRUE(png.save(dir_.filePath(QStringLiteral("disk.jpg")), "PNG"));  // a picture, but no JPEG
+  ASSERT_TRUE(png.save(m_Dir.filePath(QStringLiteral("disk.jpg")), "PNG"));  // a picture, but no JPEG
   write(kParts,
         "monitor.jpg\nMonitor\n$100 to $139\n1 per computer\nThe screen.\n*\n"
         "psu.jpg\nPower Supply\n$21 to $40\n1 per computer\n*\n"
@@ -207,7 +207,7 @@ TEST_F(DataFiles, DamagedFilesAreToldOnceAndReadOnlyWithinTheirLimits) {
       // One picture, decoded once: every part that names it shares it.
       EXPECT_EQ(Globals::PartPict[0].constBits(), Globals::PartPict[7].constBits());
     }
-    QFile::remove(dir_.filePath(c.file));
+    QFile::remove(m_Dir.filePath(c.file));
   }
 }
 
@@ -317,7 +317,7 @@ TEST_F(DataFiles, WorksheetSetFollowsTheChoiceAndAFailedReadKeepsTheOldSheets) {
     EXPECT_EQ(Globals::WorksheetText.size(), Globals::WorksheetTitle.size());
   }
   EXPECT_TRUE(prompts.shown.empty());
-  QFile::remove(dir_.filePath(QStringLiteral("WorksheetsJnr.txt")));
+  QFile::remove(m_Dir.filePath(QStringLiteral("WorksheetsJnr.txt")));
   Preferences::WorksheetType = 0;
   Globals::LoadWorksheets();
   EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("Worksheet.txt file missing.")});

@@ -18,8 +18,8 @@ namespace {
 class PreferenceFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    saved_ = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_HOME", data_.filePath(QStringLiteral("share")).toLocal8Bit());
+    m_Saved = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", m_Data.filePath(QStringLiteral("share")).toLocal8Bit());
     Globals::ResetToLaunchValues();
     Preferences::OfficeWindowSize = Preferences::ProductionSpeed = Preferences::WorksheetType = 0;
     Preferences::CompanyName.clear();
@@ -29,13 +29,13 @@ class PreferenceFile : public ::testing::Test {
     VoiceGlobals::voices.fill(QString());
   }
   void TearDown() override {
-    qputenv("XDG_DATA_HOME", saved_);
+    qputenv("XDG_DATA_HOME", m_Saved);
     // The files read here leave their table and voices to no later test.
     for (auto& row : Preferences::TopTen) row.fill(QString());
     VoiceGlobals::voices.fill(QString());
   }
 
-  QString path() const { return data_.filePath(QStringLiteral("share/Marlet Preferences")); }
+  QString path() const { return m_Data.filePath(QStringLiteral("share/Marlet Preferences")); }
   QByteArray fileBytes() const {
     QFile f(path());
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -74,15 +74,15 @@ class PreferenceFile : public ::testing::Test {
     f.write(bytes.mid(marker + 5));
   }
 
-  QTemporaryDir data_;
-  QByteArray saved_;
+  QTemporaryDir m_Data;
+  QByteArray m_Saved;
   testing_support::FakePrompts prompts;
 };
 
 }  // namespace
 
 TEST_F(PreferenceFile, FirstStartWritesTheDefaultsIntoANewFolder) {
-  ASSERT_FALSE(QDir(data_.filePath(QStringLiteral("share"))).exists());
+  ASSERT_FALSE(QDir(m_Data.filePath(QStringLiteral("share"))).exists());
   Globals::PageSetup = QStringLiteral("A4 landscape");
   Preferences::InitPreferences();
   EXPECT_EQ(fileBytes(), defaultFile());
@@ -389,7 +389,7 @@ TEST_F(PreferenceFile, UnreadableFileGivesTheDefaultsAndIsLeftAlone) {
 
 TEST_F(PreferenceFile, FolderThatCannotBeMadeIsTold) {
   // The application-data folder would have to go inside a plain file.
-  QFile blocker(data_.filePath(QStringLiteral("blocker")));
+  QFile blocker(m_Data.filePath(QStringLiteral("blocker")));
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
   blocker.close();
   qputenv("XDG_DATA_HOME", blocker.fileName().toLocal8Bit() + "/share");

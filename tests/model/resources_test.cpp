@@ -85,7 +85,7 @@ QByteArray wavBytes() {
 class ResourcesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Resources::SetFolder(dir_.path());
+    Resources::SetFolder(m_Dir.path());
     Resources::ResetCaches();
     clearSounds();
   }
@@ -100,7 +100,7 @@ class ResourcesTest : public ::testing::Test {
     Preferences::PackSound.reset();
     Preferences::GameOverSound.reset();
   }
-  QString file(const QString& name) const { return dir_.filePath(name); }
+  QString file(const QString& name) const { return m_Dir.filePath(name); }
   void write(const QString& name, const QByteArray& bytes) {
     QFile f(file(name));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -113,7 +113,7 @@ class ResourcesTest : public ::testing::Test {
     ASSERT_TRUE(image.save(file(name), format)) << name.toStdString();
   }
 
-  QTemporaryDir dir_;
+  QTemporaryDir m_Dir;
 };
 
 }  // namespace
@@ -141,7 +141,7 @@ TEST_F(ResourcesTest, NothingThereYieldsNoneWithoutThrowing) {
   Resources::SetFolder(file(QStringLiteral("no such folder")));
   EXPECT_NO_THROW(everyAccessor());
   // Files that are no pictures, sounds or clips.
-  Resources::SetFolder(dir_.path());
+  Resources::SetFolder(m_Dir.path());
   Resources::ResetCaches();
   for (const auto& c : kPictures) write(QString::fromUtf8(c.file), "not a picture");
   for (const char* name : {"Failed.wav", "passed.wav", "Complete.wav", "ZovidTalk.mov", "ZovidTalk.gif"})

@@ -41,7 +41,7 @@ class StringResponderTest : public ::testing::Test {
   void TearDown() override { platform::setRandom(nullptr); }
 
   QString write(const QByteArray& bytes, const QString& name = QStringLiteral("Responses.txt")) {
-    const QString path = dir_.filePath(name);
+    const QString path = m_Dir.filePath(name);
     QFile f(path);
     EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(bytes);
@@ -50,10 +50,10 @@ class StringResponderTest : public ::testing::Test {
   void load(StringResponder& r, const QByteArray& bytes) {
     r.LoadFromFile(write(bytes), QStringLiteral("/"), QStringLiteral("\t"));
   }
-  QString dirPath() const { return dir_.path(); }
+  QString dirPath() const { return m_Dir.path(); }
 
  private:
-  QTemporaryDir dir_;
+  QTemporaryDir m_Dir;
 };
 
 QStringList list(std::initializer_list<const char*> items) {

@@ -10,34 +10,34 @@ QStringList textsOf(const RecordedPage& page) {
 }
 
 RecordingSurface::RecordingSurface(RecordedJob& job, double width, double height, const FixedMetrics& metrics)
-    : job_(job), width_(width), height_(height), metrics_(metrics) {
-  job_.emplace_back();
+    : m_Job(job), m_Width(width), m_Height(height), m_Metrics(metrics) {
+  m_Job.emplace_back();
 }
 
 double RecordingSurface::stringWidth(const QString& text) const {
-  return static_cast<double>(text.size()) * font().size * metrics_.charWidthPerPoint;
+  return static_cast<double>(text.size()) * font().size * m_Metrics.charWidthPerPoint;
 }
 
 double RecordingSurface::lineHeight() const {
-  if (metrics_.lineHeight) return *metrics_.lineHeight;
-  return font().size * metrics_.lineHeightPerPoint;
+  if (m_Metrics.lineHeight) return *m_Metrics.lineHeight;
+  return font().size * m_Metrics.lineHeightPerPoint;
 }
 
 void RecordingSurface::drawString(const QString& text, double x, double y) {
-  job_.back().push_back({Drawn::Text, text, font(), x, y, 0, 0});
+  m_Job.back().push_back({Drawn::Text, text, font(), x, y, 0, 0});
 }
 
 void RecordingSurface::drawLine(double x1, double y1, double x2, double y2) {
-  job_.back().push_back({Drawn::Line, {}, font(), x1, y1, x2, y2, penSize()});
+  m_Job.back().push_back({Drawn::Line, {}, font(), x1, y1, x2, y2, penSize()});
 }
 
 void RecordingSurface::drawRect(double left, double top, double width, double height) {
-  job_.back().push_back({Drawn::Rect, {}, font(), left, top, width, height, penSize()});
+  m_Job.back().push_back({Drawn::Rect, {}, font(), left, top, width, height, penSize()});
 }
 
 void RecordingSurface::drawRoundRect(double left, double top, double width, double height, double arcWidth,
                                      double arcHeight) {
-  job_.back().push_back({Drawn::RoundRect, {}, font(), left, top, width, height, penSize(), arcWidth, arcHeight});
+  m_Job.back().push_back({Drawn::RoundRect, {}, font(), left, top, width, height, penSize(), arcWidth, arcHeight});
 }
 
 void RecordingSurface::drawPicture(const QImage& picture, double left, double top) {
@@ -51,7 +51,7 @@ void RecordingSurface::drawScaledPicture(const QImage& picture, double left, dou
   if (picture.isNull()) return;
   Drawn d{Drawn::Picture, {}, font(), left, top, width, height};
   d.picture = picture.cacheKey();
-  job_.back().push_back(d);
+  m_Job.back().push_back(d);
 }
 
 bool FakePrintService::pageSetupDialog(QPageLayout& layout) {

@@ -53,8 +53,8 @@ class RecordingSurface final : public platform::PageSurface {
  public:
   RecordingSurface(RecordedJob& job, double width, double height, const FixedMetrics& metrics);
 
-  double width() const override { return width_; }
-  double height() const override { return height_; }
+  double width() const override { return m_Width; }
+  double height() const override { return m_Height; }
   double stringWidth(const QString& text) const override;
   double lineHeight() const override;
   void drawString(const QString& text, double x, double y) override;
@@ -64,12 +64,12 @@ class RecordingSurface final : public platform::PageSurface {
                      double arcHeight) override;
   void drawPicture(const QImage& picture, double left, double top) override;
   void drawScaledPicture(const QImage& picture, double left, double top, double width, double height) override;
-  void nextPage() override { job_.emplace_back(); }
+  void nextPage() override { m_Job.emplace_back(); }
 
  private:
-  RecordedJob& job_;
-  double width_, height_;
-  FixedMetrics metrics_;
+  RecordedJob& m_Job;
+  double m_Width, m_Height;
+  FixedMetrics m_Metrics;
 };
 
 // The print service's double. The page set-up dialog confirms with a

@@ -67,39 +67,39 @@ class FakeSpeech final : public platform::Speech {
  private:
   class LiveChannel final : public platform::SpeechChannel {
    public:
-    LiveChannel(std::shared_ptr<Channel> record, bool accepts) : record_(std::move(record)), accepts_(accepts) {}
-    ~LiveChannel() override { record_->released = true; }
+    LiveChannel(std::shared_ptr<Channel> record, bool accepts) : m_Record(std::move(record)), m_Accepts(accepts) {}
+    ~LiveChannel() override { m_Record->released = true; }
     bool Speak(const QString& text) override {
-      record_->texts << text;
-      return accepts_;
+      m_Record->texts << text;
+      return m_Accepts;
     }
-    bool SpeechBusy() const override { return !record_->texts.isEmpty() && !record_->cutOff && !record_->finished; }
+    bool SpeechBusy() const override { return !m_Record->texts.isEmpty() && !m_Record->cutOff && !m_Record->finished; }
 
    private:
-    std::shared_ptr<Channel> record_;
-    bool accepts_;
+    std::shared_ptr<Channel> m_Record;
+    bool m_Accepts;
   };
 
   class List final : public platform::SpeechVoices {
    public:
     List(FakeSpeech& owner, QStringList names, QString defaultName)
-        : owner_(owner), names_(std::move(names)), default_(std::move(defaultName)) {}
-    qint64 VoiceCount() const override { return names_.size(); }
-    QString VoiceName(qint64 i) const override { return i >= 1 && i <= names_.size() ? names_.at(i - 1) : QString(); }
-    QString DefaultVoiceName() const override { return default_; }
+        : m_Owner(owner), m_Names(std::move(names)), m_Default(std::move(defaultName)) {}
+    qint64 VoiceCount() const override { return m_Names.size(); }
+    QString VoiceName(qint64 i) const override { return i >= 1 && i <= m_Names.size() ? m_Names.at(i - 1) : QString(); }
+    QString DefaultVoiceName() const override { return m_Default; }
     std::unique_ptr<platform::SpeechChannel> NewChannel(qint64 i) override {
-      if (i < 1 || i > names_.size() || !owner_.makesChannels) return nullptr;
+      if (i < 1 || i > m_Names.size() || !m_Owner.makesChannels) return nullptr;
       auto record = std::make_shared<Channel>();
-      record->voice = names_.at(i - 1);
+      record->voice = m_Names.at(i - 1);
       record->index = i;
-      owner_.channels.push_back(record);
-      return std::make_unique<LiveChannel>(record, owner_.channelsAccept);
+      m_Owner.channels.push_back(record);
+      return std::make_unique<LiveChannel>(record, m_Owner.channelsAccept);
     }
 
    private:
-    FakeSpeech& owner_;
-    QStringList names_;
-    QString default_;
+    FakeSpeech& m_Owner;
+    QStringList m_Names;
+    QString m_Default;
   };
 };
 

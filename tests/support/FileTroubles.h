@@ -21,14 +21,14 @@ namespace testing_support {
 // where neither can be done here.
 class ReadOnlyFolder {
  public:
-  explicit ReadOnlyFolder(const QString& folder) : folder_(folder) {
-    QFile::setPermissions(folder_, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  explicit ReadOnlyFolder(const QString& folder) : m_Folder(folder) {
+    QFile::setPermissions(m_Folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     if (!writable()) return;
-    immutable_ = setImmutable(true);
+    m_Immutable = setImmutable(true);
   }
   ~ReadOnlyFolder() {
-    if (immutable_) setImmutable(false);
-    QFile::setPermissions(folder_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (m_Immutable) setImmutable(false);
+    QFile::setPermissions(m_Folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   }
   ReadOnlyFolder(const ReadOnlyFolder&) = delete;
   ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
@@ -36,13 +36,13 @@ class ReadOnlyFolder {
 
  private:
   bool writable() const {
-    QFile probe(QDir(folder_).filePath(QStringLiteral(".probe")));
+    QFile probe(QDir(m_Folder).filePath(QStringLiteral(".probe")));
     if (!probe.open(QIODevice::WriteOnly)) return false;
     probe.remove();
     return true;
   }
   bool setImmutable(bool on) const {
-    const int fd = ::open(QFile::encodeName(folder_).constData(), O_RDONLY | O_DIRECTORY);
+    const int fd = ::open(QFile::encodeName(m_Folder).constData(), O_RDONLY | O_DIRECTORY);
     if (fd < 0) return false;
     int flags = 0;
     bool done = false;
@@ -53,8 +53,8 @@ class ReadOnlyFolder {
     ::close(fd);
     return done;
   }
-  QString folder_;
-  bool immutable_ = false;
+  QString m_Folder;
+  bool m_Immutable = false;
 };
 
 // While this lives, files may grow no larger than limit bytes: the disk is as
@@ -62,22 +62,22 @@ class ReadOnlyFolder {
 class FullDisk {
  public:
   explicit FullDisk(rlim_t limit = 100) {
-    ::getrlimit(RLIMIT_FSIZE, &old_);
-    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old_;
+    ::getrlimit(RLIMIT_FSIZE, &m_Old);
+    m_OldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = m_Old;
     small.rlim_cur = limit;
     ::setrlimit(RLIMIT_FSIZE, &small);
   }
   ~FullDisk() {
-    ::setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, oldHandler_);
+    ::setrlimit(RLIMIT_FSIZE, &m_Old);
+    std::signal(SIGXFSZ, m_OldHandler);
   }
   FullDisk(const FullDisk&) = delete;
   FullDisk& operator=(const FullDisk&) = delete;
 
  private:
-  rlimit old_{};
-  void (*oldHandler_)(int) = nullptr;
+  rlimit m_Old{};
+  void (*m_OldHandler)(int) = nullptr;
 };
 
 }  // namespace testing_support

@@ -133,13 +133,13 @@ qint64 residentKiB() {
 // Calls back on the first paint of a window.
 class PaintWatch final : public QObject {
  public:
-  explicit PaintWatch(std::function<bool(QObject*)> match) : match_(std::move(match)) {}
+  explicit PaintWatch(std::function<bool(QObject*)> match) : m_Match(std::move(match)) {}
   bool painted = false;
   std::function<void()> onPaint;
 
  protected:
   bool eventFilter(QObject* target, QEvent* event) override {
-    if (!painted && event->type() == QEvent::Paint && match_(target)) {
+    if (!painted && event->type() == QEvent::Paint && m_Match(target)) {
       painted = true;
       if (onPaint) onPaint();
     }
@@ -147,7 +147,7 @@ class PaintWatch final : public QObject {
   }
 
  private:
-  std::function<bool(QObject*)> match_;
+  std::function<bool(QObject*)> m_Match;
 };
 
 bool isOffice(QObject* o) {
@@ -543,25 +543,25 @@ struct Figure {
 
 class Bench {
  public:
-  explicit Bench(int runs) : runs_(runs) {
-    env_ = QProcessEnvironment::systemEnvironment();
-    if (home_.isValid()) {
-      const QString h = home_.path();
+  explicit Bench(int runs) : m_Runs(runs) {
+    m_Env = QProcessEnvironment::systemEnvironment();
+    if (m_Home.isValid()) {
+      const QString h = m_Home.path();
       for (const char* sub : {"share", "config", "Documents", "runtime"}) QDir(h).mkpath(QLatin1String(sub));
       QFile::setPermissions(h + QStringLiteral("/runtime"),
                             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-      env_.insert(QStringLiteral("HOME"), h);
-      env_.insert(QStringLiteral("XDG_DATA_HOME"), h + QStringLiteral("/share"));
-      env_.insert(QStringLiteral("XDG_CONFIG_HOME"), h + QStringLiteral("/config"));
-      env_.insert(QStringLiteral("XDG_DOCUMENTS_DIR"), h + QStringLiteral("/Documents"));
-      env_.insert(QStringLiteral("XDG_RUNTIME_DIR"), h + QStringLiteral("/runtime"));
+      m_Env.insert(QStringLiteral("HOME"), h);
+      m_Env.insert(QStringLiteral("XDG_DATA_HOME"), h + QStringLiteral("/share"));
+      m_Env.insert(QStringLiteral("XDG_CONFIG_HOME"), h + QStringLiteral("/config"));
+      m_Env.insert(QStringLiteral("XDG_DOCUMENTS_DIR"), h + QStringLiteral("/Documents"));
+      m_Env.insert(QStringLiteral("XDG_RUNTIME_DIR"), h + QStringLiteral("/runtime"));
     }
   }
 
   // Runs a child; its one line of output and the milliseconds until it came.
   std::optional<std::pair<QString, double>> child(const QStringList& args) {
     QProcess p;
-    p.setProcessEnvironment(env_);
+    p.setProcessEnvironment(m_Env);
     p.setProcessChannelMode(QProcess::SeparateChannels);
     p.setStandardErrorFile(QProcess::nullDevice());
     QElapsedTimer clock;
@@ -582,7 +582,7 @@ class Bench {
   void startUp() {
     std::vector<double> office, empty;
     QSize size(1024, 768);
-    for (int i = 0; i < runs_; ++i) {
+    for (int i = 0; i < m_Runs; ++i) {
       if (auto r = child({QStringLiteral("--child"), QStringLiteral("office")})) {
         office.push_back(r->second);
         const QStringList wh = r->first.split(u' ');
@@ -592,7 +592,7 @@ class Bench {
                           QString::number(size.height())}))
         empty.push_back(r->second);
     }
-    officeSize_ = size;
+    m_OfficeSize = size;
     add(QStringLiteral("start-up to the office's first paint"), median(office), median(empty), QStringLiteral("ms"),
         1.2);
   }
@@ -600,7 +600,7 @@ class Bench {
   void memory() {
     std::vector<double> first, last, empty;
     int weeks = 0;
-    for (int i = 0; i < runs_; ++i) {
+    for (int i = 0; i < m_Runs; ++i) {
       if (auto r = child({QStringLiteral("--child"), QStringLiteral("year")})) {
         const QStringList v = r->first.split(u' ');
         if (v.size() == 3) {
@@ -610,7 +610,7 @@ class Bench {
         }
       }
       if (auto r = child({QStringLiteral("--child"), QStringLiteral("empty-memory"),
-                          QString::number(officeSize_.width()), QString::number(officeSize_.height())}))
+                          QString::number(m_OfficeSize.width()), QString::number(m_OfficeSize.height())}))
         empty.push_back(r->first.toDouble());
     }
     if (weeks != 52) std::fprintf(stderr, "marlet-bench: the year stopped after %d weeks\n", weeks);
@@ -647,7 +647,7 @@ class Bench {
       const PlainCopy copy = plainCopyOf(first);
       dispose(first);
       std::vector<double> ours, plain;
-      for (int i = 0; i < runs_; ++i) {
+      for (int i = 0; i < m_Runs; ++i) {
         ours.push_back(firstPaint(row.open));
         plain.push_back(firstPaint([&copy] { return makePlain(copy); }));
         prepareCompany();
@@ -659,7 +659,7 @@ class Bench {
 
   void headlessYear() {
     std::vector<double> perClose;
-    for (int i = 0; i < runs_; ++i) {
+    for (int i = 0; i < m_Runs; ++i) {
       if (auto r = child({QStringLiteral("--child"), QStringLiteral("year-headless")})) {
         const QStringList v = r->first.split(u' ');
         if (v.size() == 2 && v[1].toInt() == 52) perClose.push_back(v[0].toDouble());
@@ -672,7 +672,7 @@ class Bench {
   void weeklyClose() {
     prepareCompany();
     std::vector<double> times;
-    for (int i = 0; i < std::max(runs_, 101); ++i) {
+    for (int i = 0; i < std::max(m_Runs, 101); ++i) {
       GameState::CurrentWeek = 10;
       GameState::GameDone = false;
       GameState::CurrentCapital = 20000;
@@ -706,7 +706,7 @@ class Bench {
     saved.close();
 
     std::vector<double> ours, plain;
-    for (int i = 0; i < runs_; ++i) {
+    for (int i = 0; i < m_Runs; ++i) {
       QElapsedTimer clock;
       clock.start();
       Globals::savefile = game;
@@ -732,7 +732,7 @@ class Bench {
     QTextStream out(stdout);
     const Figure* worst = nullptr;
     bool allMet = true;
-    for (const Figure& f : figures_) {
+    for (const Figure& f : m_Figures) {
       const bool met = f.ratio <= f.goal;
       allMet = allMet && met;
       out << QStringLiteral("%1: %2 %3 against %4 %3, ratio %5 (goal at most %6) %7\n")
@@ -756,18 +756,18 @@ class Bench {
 
  private:
   void add(const QString& name, double value, double baseline, const QString& unit, double goal) {
-    figures_.push_back({name, value, baseline, unit, baseline > 0 ? value / baseline : 0.0, goal});
+    m_Figures.push_back({name, value, baseline, unit, baseline > 0 ? value / baseline : 0.0, goal});
   }
 
   // A new company in this process, with the office and the scenes' services.
   void prepareCompany() {
-    if (!office_) {
-      platform::setPrompts(&prompts_);
-      platform::setModalRunner(&runner_);
-      office_ = new Office1024Window();
-      Globals::InstallOfficeWindow([this]() -> OfficeServices* { return office_; });
+    if (!m_Office) {
+      platform::setPrompts(&m_Prompts);
+      platform::setModalRunner(&m_Runner);
+      m_Office = new Office1024Window();
+      Globals::InstallOfficeWindow([this]() -> OfficeServices* { return m_Office; });
       InstallSceneServices();
-      office_->show();
+      m_Office->show();
       QCoreApplication::processEvents();
     }
     Globals::kPricePoint = 1000;
@@ -777,14 +777,14 @@ class Bench {
     Preferences::CompanyName = QStringLiteral("Bench Computers");
   }
 
-  int runs_;
-  QTemporaryDir home_;
-  QProcessEnvironment env_;
-  QSize officeSize_{1024, 768};
-  std::vector<Figure> figures_;
-  QuietPrompts prompts_;
-  ScriptedRunner runner_;
-  Office1024Window* office_ = nullptr;
+  int m_Runs;
+  QTemporaryDir m_Home;
+  QProcessEnvironment m_Env;
+  QSize m_OfficeSize{1024, 768};
+  std::vector<Figure> m_Figures;
+  QuietPrompts m_Prompts;
+  ScriptedRunner m_Runner;
+  Office1024Window* m_Office = nullptr;
 };
 
 }  // namespace

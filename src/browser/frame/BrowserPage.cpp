@@ -80,13 +80,13 @@ BrowserPage::BrowserPage(BrowserPageKind kind)
     // page outlives nothing it needs.
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                                  Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint),
-      m_frame(FrameOf(kind)) {
+      m_Frame(FrameOf(kind)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowModality(Qt::ApplicationModal);
-  setWindowTitle(QString::fromUtf8(m_frame.title));
-  setMinimumSize(m_frame.minimum);
-  setMaximumSize(m_frame.maximum);
-  resize(m_frame.design.boundedTo(m_frame.maximum).expandedTo(m_frame.minimum));
+  setWindowTitle(QString::fromUtf8(m_Frame.title));
+  setMinimumSize(m_Frame.minimum);
+  setMaximumSize(m_Frame.maximum);
+  resize(m_Frame.design.boundedTo(m_Frame.maximum).expandedTo(m_Frame.minimum));
   platform::setColour(this, QPalette::Window, kWhite);
   setAutoFillBackground(true);
   CreateFrame();
@@ -94,7 +94,7 @@ BrowserPage::BrowserPage(BrowserPageKind kind)
 }
 
 void BrowserPage::CreateFrame() {
-  const int w = m_frame.design.width();
+  const int w = m_Frame.design.width();
   m_Rectangle1 = AddRectangle("Rectangle1", {0, 0, w, 30}, {FrameBlue(), 1, kBlack, kBlack}, kLTR);
   m_StaticText1 = AddLabel("StaticText1", {140, 5, w - 280, 20}, QStringLiteral("ZizEvudevi Browser V4.2"),
                            {.size = 14, .colour = kWhite, .align = Qt::AlignHCenter}, kLTR);
@@ -102,9 +102,9 @@ void BrowserPage::CreateFrame() {
                               {QColor(0xD1, 0xD1, 0xD1), 2, QColor(0xDB, 0xDB, 0xDB), QColor(0x44, 0x44, 0x44)}, kLTR);
   m_StaticText2 = AddLabel("StaticText2", {7, 35, 60, 20}, QStringLiteral("Location"), {.align = Qt::AlignRight}, kLT);
   m_URLEditField = AddField("URLEditField", {79, 34, w - 99, 22}, QString(), true, {}, kLTR);
-  if (m_frame.scrollHeight > 0) {
+  if (m_Frame.scrollHeight > 0) {
     m_ScrollBar1 = Add(new QScrollBar(Qt::Vertical, this), "ScrollBar1",
-                       {w - 15, m_frame.scrollTop, 16, m_frame.scrollHeight}, kTRB);
+                       {w - 15, m_Frame.scrollTop, 16, m_Frame.scrollHeight}, kTRB);
     m_ScrollBar1->setRange(0, 100);
     m_ScrollBar1->setValue(0);
     m_ScrollBar1->setSingleStep(1);
@@ -112,28 +112,28 @@ void BrowserPage::CreateFrame() {
     m_ScrollBar1->setTracking(false);
     m_ScrollBar1->setEnabled(false);
   }
-  m_Rectangle4 = AddRectangle("Rectangle4", {0, 62, 30, m_frame.sideBarHeight},
+  m_Rectangle4 = AddRectangle("Rectangle4", {0, 62, 30, m_Frame.sideBarHeight},
                               {FrameBlue(), 1, FrameBlue(), FrameBlue()}, kLTB);
-  if (m_frame.homeName) {
-    m_HomeLink = Add(new HomeLinkClass(QStringLiteral("Home Page"), this), m_frame.homeName,
-                     {m_frame.home.x(), m_frame.home.y(), 70, 20}, kLB);
+  if (m_Frame.homeName) {
+    m_HomeLink = Add(new HomeLinkClass(QStringLiteral("Home Page"), this), m_Frame.homeName,
+                     {m_Frame.home.x(), m_Frame.home.y(), 70, 20}, kLB);
     applyText(m_HomeLink, {.size = 12});
   }
-  m_CloseButton = AddBevelButton(m_frame.closeName, {m_frame.close.x(), m_frame.close.y(), 60, 22},
+  m_CloseButton = AddBevelButton(m_Frame.closeName, {m_Frame.close.x(), m_Frame.close.y(), 60, 22},
                                  QStringLiteral("Close"), kRB);
   connect(m_CloseButton, &QPushButton::clicked, this, [this] { platform::guard([this] { CloseBevelButton_Action(); }); });
   URLEditField_Open();
 }
 
 void BrowserPage::Anchor(QWidget* widget, const platform::Place& at, Qt::Edges anchors) {
-  m_anchored.push_back({widget, QRect(at.left, at.top, at.width, at.height), anchors});
-  PlaceAnchored(m_anchored.back());
+  m_Anchored.push_back({widget, QRect(at.left, at.top, at.width, at.height), anchors});
+  PlaceAnchored(m_Anchored.back());
 }
 
 void BrowserPage::PlaceAnchored(const Anchored& a) const {
   if (!a.widget) return;
-  const int dw = width() - m_frame.design.width();
-  const int dh = height() - m_frame.design.height();
+  const int dw = width() - m_Frame.design.width();
+  const int dh = height() - m_Frame.design.height();
   QRect r = a.design;
   if (a.edges & Qt::RightEdge) {
     if (a.edges & Qt::LeftEdge) r.setWidth(std::max(0, r.width() + dw));
@@ -147,7 +147,7 @@ void BrowserPage::PlaceAnchored(const Anchored& a) const {
 }
 
 void BrowserPage::LayOut() {
-  for (const Anchored& a : m_anchored) PlaceAnchored(a);
+  for (const Anchored& a : m_Anchored) PlaceAnchored(a);
 }
 
 QLabel* BrowserPage::AddLabel(const char* name, const platform::Place& at, const QString& text, const TextLook& look,

@@ -130,7 +130,7 @@ class BrowserPage : public QWidget {
   // The "Home Page" link, named as the page's row says; nullptr on the home page.
   HomeLinkClass* HomeLink() const { return m_HomeLink; }
 
-  const PageFrame& Frame() const { return m_frame; }
+  const PageFrame& Frame() const { return m_Frame; }
 
   // Shows the page and brings it to the front; returns at once.
   void Show();
@@ -197,8 +197,8 @@ class BrowserPage : public QWidget {
 
   void PlaceAnchored(const Anchored& a) const;
 
-  const PageFrame& m_frame;
-  std::vector<Anchored> m_anchored;
+  const PageFrame& m_Frame;
+  std::vector<Anchored> m_Anchored;
 
   PageRectangle* m_Rectangle1 = nullptr;
   QLabel* m_StaticText1 = nullptr;

@@ -28,17 +28,17 @@ void LinkClass::SetTextColour(const QColor& colour) { platform::setColour(this, 
 
 void LinkClass::mousePressEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
-  m_pressed = platform::guardValue(false, [&] { return Event_MouseDown(at.x(), at.y()); });
+  m_Pressed = platform::guardValue(false, [&] { return Event_MouseDown(at.x(), at.y()); });
   // Taking the press makes the release come here, wherever it happens.
-  event->setAccepted(m_pressed);
+  event->setAccepted(m_Pressed);
 }
 
 void LinkClass::mouseReleaseEvent(QMouseEvent* event) {
-  if (!m_pressed) {
+  if (!m_Pressed) {
     event->ignore();
     return;
   }
-  m_pressed = false;
+  m_Pressed = false;
   event->accept();
   const QPoint at = event->position().toPoint();
   platform::guard([&] { Event_MouseUp(at.x(), at.y()); });

@@ -41,5 +41,5 @@ class LinkClass : public QLabel {
 
  private:
   void SetTextColour(const QColor& colour);
-  bool m_pressed = false;
+  bool m_Pressed = false;
 };

@@ -19,11 +19,11 @@ class PageRectangle : public QWidget {
 
   explicit PageRectangle(const Look& look, QWidget* parent = nullptr);
 
-  const Look& GetLook() const { return m_look; }
+  const Look& GetLook() const { return m_Look; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  Look m_look;
+  Look m_Look;
 };

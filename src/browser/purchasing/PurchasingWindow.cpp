@@ -132,7 +132,7 @@ PurchasingWindow::PurchasingWindow() : OneWindow(BrowserPageKind::Purchasing) {
   partLabel(7);
   m_OrderStatusStaticText = AddLabel("OrderStatusStaticText", {406, 328, 113, 22}, QString(), kField);
   AddLabel("StaticText22", {268, 335, 63, 18}, QStringLiteral("Unit Cost"), kPanelBold);
-  m_ucostEF = AddField("ucostEF", {345, 328, 48, 22}, QString(), true, {.size = 12, .align = Qt::AlignHCenter});
+  m_UcostEF = AddField("ucostEF", {345, 328, 48, 22}, QString(), true, {.size = 12, .align = Qt::AlignHCenter});
   m_StaticText28 = currencyLabel("StaticText28", {331, 332, 10, 16});
   m_StaticText3 = AddLabel("StaticText3", {109, 63, 350, 24}, QStringLiteral("Purchase Request Form"),
                            {.size = 16, .colour = QColor(0xC6, 0x00, 0x00), .align = Qt::AlignHCenter});
@@ -197,7 +197,7 @@ void PurchasingWindow::OrderQtyEditField_TextChange(qint64 index) {
 void PurchasingWindow::EasyOrderEditField_TextChange() {
   if (FormReset) return;
   CalculateEasyOrder();
-  m_ucostEF->setText(platform::integerText(platform::truncToInteger(GameState::CalculatePartsCost())));
+  m_UcostEF->setText(platform::integerText(platform::truncToInteger(GameState::CalculatePartsCost())));
 }
 
 void PurchasingWindow::CalculateEasyOrder() {

@@ -37,7 +37,7 @@ class PurchasingWindow : public platform::OneWindow<PurchasingWindow, BrowserPag
   QLabel* EasyOrderLabel() const { return m_EasyOrderLabel; }
   QLineEdit* CapitalEditField() const { return m_CapitalEditField; }
   QLineEdit* PotentialEditField() const { return m_PotentialEditField; }
-  QLineEdit* ucostEF() const { return m_ucostEF; }
+  QLineEdit* ucostEF() const { return m_UcostEF; }
   QLabel* OrderStatusStaticText() const { return m_OrderStatusStaticText; }
   QLabel* StaticText3() const { return m_StaticText3; }
   HomeLinkClass* LinkClass1() const { return HomeLink(); }
@@ -85,7 +85,7 @@ class PurchasingWindow : public platform::OneWindow<PurchasingWindow, BrowserPag
   QLabel* m_StaticText25 = nullptr;
   QLineEdit* m_PotentialEditField = nullptr;
   QLabel* m_OrderStatusStaticText = nullptr;
-  QLineEdit* m_ucostEF = nullptr;
+  QLineEdit* m_UcostEF = nullptr;
   QLabel* m_StaticText28 = nullptr;
   QLabel* m_StaticText3 = nullptr;
   QPushButton* m_SubmitBevelButton = nullptr;

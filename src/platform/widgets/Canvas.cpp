@@ -22,8 +22,8 @@ void Canvas::mousePressEvent(QMouseEvent* event) {
   event->accept();
   if (event->button() != Qt::LeftButton) return;
   const QPoint p = event->position().toPoint();
-  claimed_ = false;
-  platform::guard([&] { claimed_ = MouseDown && MouseDown(*this, p.x(), p.y()); });
+  m_Claimed = false;
+  platform::guard([&] { m_Claimed = MouseDown && MouseDown(*this, p.x(), p.y()); });
 }
 
 void Canvas::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -33,8 +33,8 @@ void Canvas::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void Canvas::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
-  if (event->button() != Qt::LeftButton || !claimed_) return;
-  claimed_ = false;
+  if (event->button() != Qt::LeftButton || !m_Claimed) return;
+  m_Claimed = false;
   const QPoint p = event->position().toPoint();
   platform::guard([&] {
     if (MouseUp) MouseUp(*this, p.x(), p.y());

@@ -35,5 +35,5 @@ class Canvas : public QWidget {
   void leaveEvent(QEvent* event) override;
 
  private:
-  bool claimed_ = false;
+  bool m_Claimed = false;
 };

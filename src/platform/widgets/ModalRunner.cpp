@@ -13,14 +13,14 @@ namespace {
 // Ends a local event loop when the watched window is hidden or destroyed.
 class CloseWatcher final : public QObject {
  public:
-  CloseWatcher(QWidget* w, QEventLoop* loop) : loop_(loop) { w->installEventFilter(this); }
+  CloseWatcher(QWidget* w, QEventLoop* loop) : m_Loop(loop) { w->installEventFilter(this); }
   bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Hide || e->type() == QEvent::Close) loop_->quit();
+    if (e->type() == QEvent::Hide || e->type() == QEvent::Close) m_Loop->quit();
     return false;
   }
 
  private:
-  QEventLoop* loop_;
+  QEventLoop* m_Loop;
 };
 
 class RealRunner final : public ModalRunner {

@@ -60,13 +60,13 @@ int Resizer::InitWin(QWidget* surface) {
       record.controls.push_back({w, w->geometry(), recordedTextSize(w)});
     }
   }
-  records_.push_back(std::move(record));
-  return static_cast<int>(records_.size());
+  m_Records.push_back(std::move(record));
+  return static_cast<int>(m_Records.size());
 }
 
 void Resizer::ResizeWindow(int handle, QWidget* surface, bool scaleText) {
-  if (handle < 1 || handle > static_cast<int>(records_.size()) || !surface) return;
-  const Record& record = records_.at(static_cast<size_t>(handle - 1));
+  if (handle < 1 || handle > static_cast<int>(m_Records.size()) || !surface) return;
+  const Record& record = m_Records.at(static_cast<size_t>(handle - 1));
   if (record.surface != surface) return;
   const int px = Percent(surface->width(), record.size.width());
   const int py = Percent(surface->height(), record.size.height());

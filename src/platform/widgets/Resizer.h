@@ -45,7 +45,7 @@ class Resizer {
     QSize size;
     std::vector<Control> controls;
   };
-  std::vector<Record> records_;
+  std::vector<Record> m_Records;
 };
 
 // The program's one resizer.

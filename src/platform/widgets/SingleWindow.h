@@ -56,7 +56,7 @@ class SingleWindow : public OneWindow<Self, QWidget> {
 
   SingleWindow(QWidget* parent, const QString& title, int width, int height, WindowShape shape,
                WindowPlacing placing)
-      : Accessor(parent, shape == WindowShape::Dialog ? Qt::Dialog : Qt::Window), shape_(shape), placing_(placing) {
+      : Accessor(parent, shape == WindowShape::Dialog ? Qt::Dialog : Qt::Window), m_Shape(shape), m_Placing(placing) {
     this->setAttribute(Qt::WA_DeleteOnClose);
     this->setWindowTitle(title);
     if (shape == WindowShape::Dialog)
@@ -81,7 +81,7 @@ class SingleWindow : public OneWindow<Self, QWidget> {
     QWidget::showEvent(event);
     guard([this] {
       const bool placed = this->testAttribute(Qt::WA_Moved);
-      if (placing_ == WindowPlacing::EveryShow || !placed) {
+      if (m_Placing == WindowPlacing::EveryShow || !placed) {
         // Placed for the first time, the window stands in the middle of the
         // office's height too.
         if (!placed) {
@@ -95,7 +95,7 @@ class SingleWindow : public OneWindow<Self, QWidget> {
   }
 
   void keyPressEvent(QKeyEvent* event) override {
-    if (shape_ == WindowShape::Dialog) {
+    if (m_Shape == WindowShape::Dialog) {
       switch (event->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
@@ -110,8 +110,8 @@ class SingleWindow : public OneWindow<Self, QWidget> {
   }
 
  private:
-  const WindowShape shape_;
-  const WindowPlacing placing_;
+  const WindowShape m_Shape;
+  const WindowPlacing m_Placing;
 };
 
 }  // namespace platform

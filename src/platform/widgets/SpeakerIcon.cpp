@@ -8,7 +8,7 @@
 namespace platform {
 
 SpeakerIcon::SpeakerIcon(QWidget* parent, std::function<QImage()> picture, std::function<void()> pressed)
-    : QWidget(parent), picture_(std::move(picture)), pressed_(std::move(pressed)) {
+    : QWidget(parent), m_Picture(std::move(picture)), m_Pressed(std::move(pressed)) {
   setFocusPolicy(Qt::NoFocus);
   setCursor(Qt::PointingHandCursor);
   setToolTip(QStringLiteral("Read aloud"));
@@ -16,7 +16,7 @@ SpeakerIcon::SpeakerIcon(QWidget* parent, std::function<QImage()> picture, std::
 
 void SpeakerIcon::paintEvent(QPaintEvent*) {
   guard([this] {
-    const QImage icon = picture_ ? picture_() : QImage();
+    const QImage icon = m_Picture ? m_Picture() : QImage();
     if (icon.isNull()) return;
     QPainter g(this);
     g.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -27,7 +27,7 @@ void SpeakerIcon::paintEvent(QPaintEvent*) {
 void SpeakerIcon::mousePressEvent(QMouseEvent* event) {
   event->accept();
   guard([this] {
-    if (pressed_) pressed_();
+    if (m_Pressed) m_Pressed();
   });
 }
 

@@ -22,8 +22,8 @@ class SpeakerIcon final : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
-  std::function<QImage()> picture_;
-  std::function<void()> pressed_;
+  std::function<QImage()> m_Picture;
+  std::function<void()> m_Pressed;
 };
 
 }  // namespace platform

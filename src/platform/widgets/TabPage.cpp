@@ -8,19 +8,19 @@ namespace platform {
 TabPage::TabPage(QTabWidget* panel, const QString& caption) : QWidget(nullptr) {
   // The panel makes the page a child of its page area.
   panel->addTab(this, caption);
-  watched_ = parentWidget();
-  if (watched_) watched_->installEventFilter(this);
+  m_Watched = parentWidget();
+  if (m_Watched) m_Watched->installEventFilter(this);
 }
 
 QRect TabPage::placeOf(const QWidget* control) const {
-  for (const auto& [widget, rect] : placed_)
+  for (const auto& [widget, rect] : m_Placed)
     if (widget == control) return rect;
   return QRect();
 }
 
 void TabPage::keep(QWidget* control, const Place& inWindow) {
   const QRect rect(inWindow.left, inWindow.top, inWindow.width, inWindow.height);
-  placed_.emplace_back(control, rect);
+  m_Placed.emplace_back(control, rect);
   // Until the panel has laid out its page area this is only a first guess;
   // placeAll puts it right once the page is in place.
   control->setGeometry(rect.translated(-mapTo(window(), QPoint(0, 0))));
@@ -28,7 +28,7 @@ void TabPage::keep(QWidget* control, const Place& inWindow) {
 
 void TabPage::placeAll() {
   const QPoint origin = mapTo(window(), QPoint(0, 0));
-  for (const auto& [widget, rect] : placed_)
+  for (const auto& [widget, rect] : m_Placed)
     if (widget) widget->setGeometry(rect.translated(-origin));
 }
 
@@ -41,9 +41,9 @@ bool TabPage::event(QEvent* event) {
       placeAll();
       break;
     case QEvent::ParentChange:
-      if (watched_) watched_->removeEventFilter(this);
-      watched_ = parentWidget();
-      if (watched_) watched_->installEventFilter(this);
+      if (m_Watched) m_Watched->removeEventFilter(this);
+      m_Watched = parentWidget();
+      if (m_Watched) m_Watched->installEventFilter(this);
       placeAll();
       break;
     default:
@@ -54,7 +54,7 @@ bool TabPage::event(QEvent* event) {
 
 bool TabPage::eventFilter(QObject* watched, QEvent* event) {
   // The page area moves inside the panel when the row of tabs changes height.
-  if (watched == watched_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) placeAll();
+  if (watched == m_Watched && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) placeAll();
   return QWidget::eventFilter(watched, event);
 }
 

@@ -48,8 +48,8 @@ class TabPage : public QWidget {
   void keep(QWidget* control, const Place& inWindow);
   void placeAll();
 
-  std::vector<std::pair<QPointer<QWidget>, QRect>> placed_;
-  QPointer<QWidget> watched_;
+  std::vector<std::pair<QPointer<QWidget>, QRect>> m_Placed;
+  QPointer<QWidget> m_Watched;
 };
 
 }  // namespace platform

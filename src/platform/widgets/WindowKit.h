@@ -52,15 +52,15 @@ class OneWindow : public Base {
   // called for a new window only, and returns it.
   template <class Make>
   static Self* instanceMadeBy(Make&& make) {
-    if (live_.isNull() || live_->closed_) live_ = make();
-    return live_.data();
+    if (m_Live.isNull() || m_Live->m_Closed) m_Live = make();
+    return m_Live.data();
   }
 
   // The window while it is open (made and not closed), else nullptr.
-  static Self* existing() { return live_.isNull() || live_->closed_ ? nullptr : live_.data(); }
+  static Self* existing() { return m_Live.isNull() || m_Live->m_Closed ? nullptr : m_Live.data(); }
 
   // True once the window has closed; it is then no longer the instance.
-  bool IsClosed() const { return closed_; }
+  bool IsClosed() const { return m_Closed; }
 
   // A window is never copied or moved (the constructor below would
   // otherwise be taken for a move of a window with Q_OBJECT).
@@ -73,24 +73,24 @@ class OneWindow : public Base {
   template <class... Args>
   explicit OneWindow(Args&&... args) : Base(std::forward<Args>(args)...) {
     if constexpr (std::is_base_of_v<QDialog, Base>)
-      QObject::connect(this, &QDialog::finished, this, [this] { closed_ = true; });
+      QObject::connect(this, &QDialog::finished, this, [this] { m_Closed = true; });
   }
 
   // A close that the window accepted ends it as the instance; the window's
   // own closeEvent has decided by then.
   bool event(QEvent* e) override {
     const bool handled = Base::event(e);
-    if (e->type() == QEvent::Close && e->isAccepted()) closed_ = true;
+    if (e->type() == QEvent::Close && e->isAccepted()) m_Closed = true;
     return handled;
   }
 
   // For a window that is over before it closes (a week that has ended): the
   // accessor makes a new one from now on.
-  void MarkClosed() { closed_ = true; }
+  void MarkClosed() { m_Closed = true; }
 
  private:
-  bool closed_ = false;
-  static inline QPointer<Self> live_;
+  bool m_Closed = false;
+  static inline QPointer<Self> m_Live;
 };
 
 // The left edge that centres a window of the given width over an office at

@@ -30,13 +30,13 @@ class AdvisersTest : public ::testing::Test {
 // A random source that answers a fixed number.
 class FixedRandom final : public platform::RandomSource {
  public:
-  explicit FixedRandom(double u) : u_(u) { platform::setRandom(this); }
+  explicit FixedRandom(double u) : m_U(u) { platform::setRandom(this); }
   ~FixedRandom() override { platform::setRandom(nullptr); }
   qint64 lessThan(qint64) override { return 0; }
-  double number() override { return u_; }
+  double number() override { return m_U; }
 
  private:
-  double u_;
+  double m_U;
 };
 
 const QString kAllDone = QStringLiteral("I believe that's all the advice I can give you for now.");

@@ -210,10 +210,10 @@ TEST_F(StaffRules, WageSubmitRecomputesAndWarnsWhenCapitalIsShort) {
   EXPECT_EQ(GameState::CurrentStaffCapability, 16);
   EXPECT_EQ(GameState::CurrentMoraleDescription, "Low");  // 1382 / 20000 x 7
 
-  struct Case { qint64 capital; bool short_; };
+  struct Case { qint64 capital; bool m_Short; };
   for (const Case& c : {Case{1381, true}, Case{1382, false}, Case{-1, true}}) {
     GameState::CurrentCapital = c.capital;
-    EXPECT_EQ(Rules::WagesBeyondCapital(), c.short_) << c.capital;
+    EXPECT_EQ(Rules::WagesBeyondCapital(), c.m_Short) << c.capital;
   }
   EXPECT_EQ(Rules::WagesBeyondCapitalMessage(), "You don't have sufficient funds for that many staff, if you continue "
                                                 "you will send the company bankrupt!!");
