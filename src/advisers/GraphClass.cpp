@@ -97,7 +97,6 @@ QRect FrameRect(const Frame& f) {
 }  // namespace linegraph
 
 GraphClass::GraphClass(QWidget* parent) : QWidget(parent) {
-  setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::NoFocus);
   Event_Open();
 }

@@ -39,10 +39,7 @@ void MarketingWindow::Layout() {
 
 void MarketingWindow::CreateControls() {
   m_MarketTrendGraph = place(new GraphClass(this), "MarketTrendGraph", {198, 61, 260, 245});
-  m_Rectangle1 = place(new QFrame(this), "Rectangle1", {213, 312, 235, 13});
-  m_Rectangle1->setFrameShape(QFrame::NoFrame);
-  m_Rectangle1->setAutoFillBackground(true);
-  platform::setColour(m_Rectangle1, QPalette::Window, QColor(0xFF, 0xFF, 0xFF));
+  m_Rectangle1 = place(platform::colourBox(this, QColor(0xFF, 0xFF, 0xFF)), "Rectangle1", {213, 312, 235, 13});
   m_OkBtn = place(new QPushButton(QStringLiteral("OK"), this), "OkBtn", {280, 415, 80, 20});
   m_OkBtn->setDefault(true);
   m_OkBtn->setAutoDefault(true);

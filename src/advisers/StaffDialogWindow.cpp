@@ -37,6 +37,8 @@ void MeetingTextLabel::SetText(const QString& text) {
   setText(shown);
 }
 
+QSize StaffDialogWindow::PortraitSize() { return kPortrait; }
+
 StaffDialogWindow::StaffDialogWindow(QWidget* parent) : OneWindow(parent) {
   Layout();
   CreateControls();

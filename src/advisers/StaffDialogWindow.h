@@ -41,6 +41,9 @@ class StaffDialogWindow : public platform::OneWindow<StaffDialogWindow> {
  public:
   explicit StaffDialogWindow(QWidget* parent = nullptr);
 
+  // The portrait's box: a picture of this size is shown as it is.
+  static QSize PortraitSize();
+
   // Fills the window for the character of that kind (0 personnel manager,
   // 1 production manager, 2 accountant, 3 employment agency, 4 bank, 5 market
   // analyst): the portrait stretched to its box (blank when there is none),

@@ -78,8 +78,9 @@ QImage picture(const char* name) {
   return image;
 }
 
-// The named picture decoded at size, not kept.
-QImage pictureAt(const char* name, const QSize& size) {
+}  // namespace
+
+QImage PictureAt(const char* name, const QSize& size) {
   const QString path = Find(QString::fromUtf8(name));
   if (path.isEmpty() || size.isEmpty()) return {};
   QImageReader reader(path);
@@ -91,7 +92,19 @@ QImage pictureAt(const char* name, const QSize& size) {
   return image;
 }
 
-}  // namespace
+QImage PictureDrawnAt(const char* name, const QSize& points, qreal pixelRatio) {
+  if (points.isEmpty() || !(pixelRatio > 0 && pixelRatio <= 8)) return {};
+  const QSize pixels = (QSizeF(points) * pixelRatio).toSize();
+  const QString key = QStringLiteral("%1@%2x%3").arg(QString::fromUtf8(name)).arg(pixels.width()).arg(pixels.height());
+  auto it = pictures.find(key);
+  if (it != pictures.end() && !it->second.isNull()) return it->second;
+  const QImage whole = picture(name);
+  if (whole.isNull()) return whole;
+  QImage drawn = whole.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  drawn.setDevicePixelRatio(pixelRatio);
+  pictures[key] = drawn;
+  return drawn;
+}
 
 // MARLET_DATA_FROM_BIN, set by the build from the install folders, leads from
 // an installed program's folder to its resources ("../share/marlet").
@@ -184,8 +197,8 @@ QImage BankPict() { return picture("BankPict"); }
 QImage Office1024() { return picture("Office1024"); }
 QImage Office2048() { return picture("Office2048"); }
 QImage OfficeAt(const QSize& size) {
-  const QImage large = pictureAt("Office2048", size);
-  return large.isNull() ? pictureAt("Office1024", size) : large;
+  const QImage large = PictureAt("Office2048", size);
+  return large.isNull() ? PictureAt("Office1024", size) : large;
 }
 QImage IconNew() { return picture("IconNew"); }
 QImage IconNewDark() { return picture("IconNewDark"); }

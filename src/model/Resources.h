@@ -72,6 +72,15 @@ QImage Office2048();
 // drawn size stays in memory. A null QImage when neither picture can be read
 // or size is empty.
 QImage OfficeAt(const QSize& size);
+
+// The named picture decoded at size, not kept; a JPEG is decoded straight
+// at the smaller size. Empty when it cannot be read.
+QImage PictureAt(const char* name, const QSize& size);
+
+// The named picture smoothed down to the size in points it is drawn at, for
+// a screen of that pixel ratio: drawn at that size, it is copied, not scaled
+// again. Kept beside the picture until no one holds it.
+QImage PictureDrawnAt(const char* name, const QSize& points, qreal pixelRatio);
 QImage IconNew();
 QImage IconNewDark();
 QImage IconOpen();

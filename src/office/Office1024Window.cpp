@@ -137,25 +137,25 @@ struct SpotTable {
   const char* name;
   const char* caption;
   Params params;
-  QImage (*picture)();
+  const char* picture;  // the portrait's file, decoded at the meetings' portrait size
   const QString* advice;
   void (Office1024Window::*mouseUp)(HotSpotClass&);
 };
 
 const SpotTable kSpots[] = {
-    {"SecretaryHotSpot", "Zovid Vivi, the Secretary", Params::Picture, &Resources::Girl1Pict, nullptr,
+    {"SecretaryHotSpot", "Zovid Vivi, the Secretary", Params::Picture, "Girl 1 Pict.jpg", nullptr,
      &Office1024Window::SecretaryHotSpot_MouseUp},
-    {"PersonnelManagerHotSpot", "Dirura, the Personnel Manager", Params::Picture, &Resources::Man1Pict, nullptr,
+    {"PersonnelManagerHotSpot", "Dirura, the Personnel Manager", Params::Picture, "Man 1 Pict.jpg", nullptr,
      &Office1024Window::PersonnelManagerHotSpot_MouseUp},
-    {"ProductionManagerHotSpot", "Vazid, the Production Manager", Params::Picture, &Resources::Man2Pict, nullptr,
+    {"ProductionManagerHotSpot", "Vazid, the Production Manager", Params::Picture, "Man 2 Pict.jpg", nullptr,
      &Office1024Window::ProductionManagerHotSpot_MouseUp},
-    {"AccountantHotSpot", "Rizad, the Accountant", Params::Picture, &Resources::Girl2Pict, nullptr,
+    {"AccountantHotSpot", "Rizad, the Accountant", Params::Picture, "Girl 2 Pict.jpg", nullptr,
      &Office1024Window::AccountantHotSpot_MouseUp},
-    {"EmploymentHotSpot", "The Employment Agency", Params::AdviceAndPicture, &Resources::JobsPict, &kEmploymentAdvice,
+    {"EmploymentHotSpot", "The Employment Agency", Params::AdviceAndPicture, "JobsPict", &kEmploymentAdvice,
      &Office1024Window::EmploymentHotSpot_MouseUp},
-    {"BankHotSpot", "Banking suggestions", Params::AdviceAndPicture, &Resources::BankPict, &kBankAdvice,
+    {"BankHotSpot", "Banking suggestions", Params::AdviceAndPicture, "BankPict", &kBankAdvice,
      &Office1024Window::BankHotSpot_MouseUp},
-    {"MarketAnalystHotSpot", "Speak to your Market Analyst", Params::AdviceAndPicture, &Resources::MarketPict,
+    {"MarketAnalystHotSpot", "Speak to your Market Analyst", Params::AdviceAndPicture, "MarketPict",
      &kMarketAdvice, &Office1024Window::MarketAnalystHotSpot_MouseUp},
     {"SalesMeetingHotSpot", "Set pricing for this week's computer sales", Params::None, nullptr, nullptr,
      &Office1024Window::SalesMeetingHotSpot_MouseUp},
@@ -649,7 +649,8 @@ void Office1024Window::HotSpot_Open(HotSpotClass& spot) {
   const bool captioned = qstrcmp(row.name, "MarketAnalystHotSpot") != 0 || Preferences::SpeechOn;
   if (captioned) spot.SetMouseOverText(QString::fromUtf8(row.caption));
   if (row.params == Params::AdviceAndPicture) spot.AddParameter(*row.advice);
-  if (row.params != Params::None) spot.AddParameter(QVariant::fromValue(row.picture()));
+  if (row.params != Params::None)
+    spot.AddParameter(QVariant::fromValue(Resources::PictureAt(row.picture, StaffDialogWindow::PortraitSize())));
 }
 
 void Office1024Window::HotSpot_MouseEnter(HotSpotClass& spot) {

@@ -150,11 +150,8 @@ void NewsWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setPen(QPen(Qt::black, 1));
     for (const Rule& r : kRules) painter.drawLine(r.x1, r.y1, r.x2, r.y2);
-    const QImage masthead = Resources::newsroll2();
-    if (!masthead.isNull()) {
-      painter.setRenderHint(QPainter::SmoothPixmapTransform);
-      painter.drawImage(kMasthead, masthead);
-    }
+    const QImage masthead = Resources::PictureDrawnAt("newsroll2", kMasthead.size(), devicePixelRatioF());
+    if (!masthead.isNull()) painter.drawImage(kMasthead.topLeft(), masthead);
   });
 }
 

@@ -59,10 +59,7 @@ void SalesMeetingWindow::Layout() {
 }
 
 void SalesMeetingWindow::CreateControls() {
-  m_Rectangle1 = place(new QFrame(this), "Rectangle1", {124, 147, 135, 43});
-  m_Rectangle1->setFrameShape(QFrame::NoFrame);
-  platform::setColour(m_Rectangle1, QPalette::Window, BackgroundColour());
-  m_Rectangle1->setAutoFillBackground(true);
+  m_Rectangle1 = place(platform::colourBox(this, BackgroundColour()), "Rectangle1", {124, 147, 135, 43});
 
   m_UnitPriceEditField = place(new QLineEdit(QStringLiteral("0"), this), "UnitPriceEditField", {148, 156, 80, 24});
   m_UnitPriceEditField->setMaxLength(5);

@@ -2,9 +2,40 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QMovie>
+
+namespace {
+
+// The start of every frame of the clip in a file, read once per run for
+// each version of the file: reading them decodes every frame.
+const std::vector<int>& frameStarts(const QString& file, const QByteArray& format) {
+  struct Read {
+    QDateTime modified;
+    qint64 size = -1;
+    std::vector<int> starts;
+  };
+  static std::map<QString, Read> read;
+  const QFileInfo info(file);
+  Read& r = read[file];
+  if (r.size == info.size() && r.modified == info.lastModified()) return r.starts;
+  r = {info.lastModified(), info.size(), {}};
+  // A clip of this kind only steps forward, so a moment is found by
+  // counting frames from the first.
+  QImageReader reader(file, format);
+  int start = 0;
+  while (r.starts.size() < 10000 && reader.canRead() && !reader.read().isNull()) {
+    r.starts.push_back(start);
+    start += std::clamp(reader.nextImageDelay(), 0, 60000);
+  }
+  return r.starts;
+}
+
+}  // namespace
 
 TalkingHead::TalkingHead(QWidget* parent) : QLabel(parent) {}
 
@@ -23,15 +54,7 @@ void TalkingHead::SetMovie(std::shared_ptr<QMovie> movie) {
     clear();
     return;
   }
-  // The start of every frame, read once from the clip's file: a clip of
-  // this kind only steps forward, so a moment is found by counting frames
-  // from the first.
-  QImageReader reader(m_Movie->fileName(), m_Movie->format());
-  int start = 0;
-  while (m_FrameStarts.size() < 10000 && reader.canRead() && !reader.read().isNull()) {
-    m_FrameStarts.push_back(start);
-    start += std::clamp(reader.nextImageDelay(), 0, 60000);
-  }
+  m_FrameStarts = frameStarts(m_Movie->fileName(), m_Movie->format());
   m_Movie->stop();
   m_Movie->jumpToFrame(0);
   connect(m_Movie.get(), &QMovie::finished, this, [this] {

@@ -76,12 +76,7 @@ void ScenarioWnd::CreateControls() {
   BevelButton1_->setFont(arial);
   BevelButton1_->setFocusPolicy(Qt::NoFocus);
   BevelButton1_->setAutoDefault(false);
-  BevelButton1_->setFlat(true);
-  BevelButton1_->setStyleSheet(QStringLiteral(
-      "QPushButton#BevelButton1 { background: transparent; color: #00238C; border: 1px solid #5A6E9C;"
-      " border-radius: 3px; }"
-      "QPushButton#BevelButton1:hover { border-color: #00238C; }"
-      "QPushButton#BevelButton1:pressed { background: rgba(0, 35, 140, 40); }"));
+  platform::setColour(BevelButton1_, QPalette::ButtonText, QColor(0x00, 0x23, 0x8C));
   connect(BevelButton1_, &QPushButton::clicked, this, [this] { platform::guard([this] { BevelButton1_Action(); }); });
 
   StaticText1_ = place(platform::textBlock(this, ScenarioText()), "StaticText1", kText1);
@@ -89,13 +84,13 @@ void ScenarioWnd::CreateControls() {
   big.setPixelSize(14);
   big.setBold(true);
   StaticText1_->setFont(big);
-  StaticText1_->setStyleSheet(QStringLiteral("color: #00238C; background: transparent;"));
+  platform::setColour(StaticText1_, QPalette::WindowText, QColor(0x00, 0x23, 0x8C));
 
   StaticText2_ = place(platform::textBlock(this, DutiesText()), "StaticText2", kText2);
   QFont bold = font();
   bold.setBold(true);
   StaticText2_->setFont(bold);
-  StaticText2_->setStyleSheet(QStringLiteral("color: #002382; background: transparent;"));
+  platform::setColour(StaticText2_, QPalette::WindowText, QColor(0x00, 0x23, 0x82));
 }
 
 void ScenarioWnd::showEvent(QShowEvent* event) {

@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -49,7 +50,11 @@
 #include <QImageReader>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QHeaderView>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTableWidget>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabBar>
@@ -245,8 +250,10 @@ const std::vector<WindowRow>& windowRows() {
        }},
       {"a staff meeting",
        [] {
+         // The office holds the portrait from its start, as the meeting's hot spot's parameter.
+         static const QImage portrait = Resources::PictureAt("Man 1 Pict.jpg", StaffDialogWindow::PortraitSize());
          StaffDialogWindow* m = StaffDialogWindow::instance();
-         m->LoadParameters(Globals::GetStaffDialog(0), Resources::Man1Pict(), 0);
+         m->LoadParameters(Globals::GetStaffDialog(0), portrait, 0);
          return widget(m);
        }},
       {"the secretary",
@@ -292,17 +299,41 @@ void dispose(QWidget* w) {
   QCoreApplication::processEvents();
 }
 
+// Lets the work already asked for (the office's repaint after a change to the
+// company, a closed window's deletion) happen before a clock starts, so it
+// is not counted against the window timed next.
+void settle() {
+  for (int i = 0; i < 3; ++i) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+  }
+}
+
 // What a window shows, taken once it has painted: its size, its look, and
-// its controls as plain Qt would make them.
+// its controls as plain Qt would make them, each with its text, font and
+// the settings that change how much it draws (scroll bars, cells, wrapping).
 struct PlainCopy {
   QSize size;
   QString title;
+  Qt::WindowFlags flags;
+  Qt::WindowModality modality = Qt::NonModal;
   QImage look;
   struct Control {
-    enum Kind { Widget, Label, Button, Check, Radio, Line, Combo, Spin, Text, List, Slider, Tabs } kind;
+    enum Kind { Widget, Label, Button, Check, Radio, Line, Combo, Spin, PlainText, RichText, Table, ScrollBar, Slider, Tabs } kind;
     QRect place;
+    QFont font;
     QString text;
-    int items;
+    int items = 0;
+    int columns = 0;
+    QStringList cells;
+    Qt::Alignment align;
+    bool wrap = false;
+    QImage picture;
+    Qt::Orientation orientation = Qt::Horizontal;
+    Qt::ScrollBarPolicy across = Qt::ScrollBarAsNeeded, down = Qt::ScrollBarAsNeeded;
+    bool headers = true;
+    int tabs = -1, page = -1;  // on a tab page: the tab widget's index among the controls, and the page
+    QStringList pages;          // a tab widget's tab texts
   };
   std::vector<Control> controls;
 };
@@ -314,27 +345,84 @@ bool partOfAControl(const QWidget* w, const QWidget* window) {
     if (qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p) ||
         qobject_cast<const QAbstractScrollArea*>(p) || qobject_cast<const QTabBar*>(p))
       return true;
+  if (auto* bar = qobject_cast<const QScrollBar*>(w))  // a scroll area's own bar lives in its container
+    for (const QWidget* p = bar->parentWidget(); p && p != window; p = p->parentWidget())
+      if (qobject_cast<const QAbstractScrollArea*>(p)) return true;
   return qobject_cast<const QTabBar*>(w) != nullptr;
 }
 
+// The tab page that w is on, if any.
+QWidget* tabPageOf(const QWidget* w, const QWidget* window) {
+  for (QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget()) {
+    QWidget* stack = p->parentWidget();
+    if (stack && qobject_cast<QStackedWidget*>(stack) && qobject_cast<QTabWidget*>(stack->parentWidget())) return p;
+  }
+  return nullptr;
+}
+
+// A tab widget's stack and pages are made by it.
+bool partOfTabs(const QWidget* w) {
+  if (qobject_cast<const QStackedWidget*>(w) && qobject_cast<const QTabWidget*>(w->parentWidget())) return true;
+  const QWidget* stack = w->parentWidget();
+  return stack && qobject_cast<const QStackedWidget*>(stack) && qobject_cast<const QTabWidget*>(stack->parentWidget());
+}
+
 PlainCopy plainCopyOf(QWidget* window) {
-  PlainCopy copy{window->size(), window->windowTitle(), window->grab().toImage(), {}};
+  PlainCopy copy{window->size(), window->windowTitle(), window->windowFlags(), window->windowModality(),
+                 window->grab().toImage(), {}};
   using C = PlainCopy::Control;
+  std::map<const QTabWidget*, int> tabIndex;
   for (QWidget* w : window->findChildren<QWidget*>()) {
-    if (w->isWindow() || !w->isVisibleTo(window) || partOfAControl(w, window)) continue;
-    C c{C::Widget, QRect(w->mapTo(window, QPoint(0, 0)), w->size()), {}, 0};
+    if (w->isWindow() || partOfAControl(w, window) || partOfTabs(w)) continue;
+    QWidget* page = tabPageOf(w, window);
+    if (!w->isVisibleTo(page ? page : window)) continue;
+    C c;
+    c.kind = C::Widget;
+    c.place = QRect(w->mapTo(page ? page : window, QPoint(0, 0)), w->size());
+    if (page) {
+      auto* tabs = qobject_cast<QTabWidget*>(page->parentWidget()->parentWidget());
+      const auto found = tabIndex.find(tabs);
+      if (found == tabIndex.end()) continue;  // the tab widget comes before its pages' controls
+      c.tabs = found->second;
+      c.page = tabs->indexOf(page);
+    }
+    c.font = w->font();
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) {
+      c.across = area->horizontalScrollBarPolicy();
+      c.down = area->verticalScrollBarPolicy();
+    }
     if (auto* b = qobject_cast<QCheckBox*>(w)) c.kind = C::Check, c.text = b->text();
     else if (auto* r = qobject_cast<QRadioButton*>(w)) c.kind = C::Radio, c.text = r->text();
     else if (auto* p = qobject_cast<QAbstractButton*>(w)) c.kind = C::Button, c.text = p->text();
     else if (auto* l = qobject_cast<QLineEdit*>(w)) c.kind = C::Line, c.text = l->text();
     else if (auto* box = qobject_cast<QComboBox*>(w)) c.kind = C::Combo, c.items = box->count();
     else if (qobject_cast<QAbstractSpinBox*>(w)) c.kind = C::Spin;
-    else if (auto* t = qobject_cast<QPlainTextEdit*>(w)) c.kind = C::Text, c.text = t->toPlainText();
-    else if (auto* t = qobject_cast<QTextEdit*>(w)) c.kind = C::Text, c.text = t->toPlainText();
-    else if (auto* v = qobject_cast<QAbstractItemView*>(w)) c.kind = C::List, c.items = v->model() ? v->model()->rowCount() : 0;
-    else if (qobject_cast<QAbstractSlider*>(w)) c.kind = C::Slider;
-    else if (auto* tabs = qobject_cast<QTabWidget*>(w)) c.kind = C::Tabs, c.items = tabs->count();
-    else if (auto* label = qobject_cast<QLabel*>(w)) c.kind = C::Label, c.text = label->text();
+    else if (auto* t = qobject_cast<QPlainTextEdit*>(w))
+      c.kind = C::PlainText, c.text = t->toPlainText(), c.wrap = t->lineWrapMode() != QPlainTextEdit::NoWrap;
+    else if (auto* t = qobject_cast<QTextEdit*>(w))
+      c.kind = C::RichText, c.text = t->toHtml(), c.wrap = t->lineWrapMode() != QTextEdit::NoWrap;
+    else if (auto* v = qobject_cast<QAbstractItemView*>(w)) {
+      c.kind = C::Table;
+      if (const QAbstractItemModel* m = v->model()) {
+        c.items = m->rowCount();
+        c.columns = m->columnCount();
+        for (int row = 0; row < c.items; ++row)
+          for (int col = 0; col < c.columns; ++col) c.cells << m->index(row, col).data().toString();
+      }
+      auto* table = qobject_cast<QTableView*>(v);
+      c.headers = table && table->horizontalHeader()->isVisible();
+    } else if (auto* bar = qobject_cast<QScrollBar*>(w))
+      c.kind = C::ScrollBar, c.orientation = bar->orientation(), c.items = bar->maximum();
+    else if (auto* slider = qobject_cast<QAbstractSlider*>(w)) c.kind = C::Slider, c.orientation = slider->orientation();
+    else if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+      c.kind = C::Tabs, c.items = tabs->count();
+      for (int i = 0; i < tabs->count(); ++i) c.pages << tabs->tabText(i);
+      tabIndex[tabs] = int(copy.controls.size());
+    } else if (auto* label = qobject_cast<QLabel*>(w)) {
+      c.kind = C::Label, c.text = label->text(), c.align = label->alignment(), c.wrap = label->wordWrap();
+      const QPixmap shown = label->pixmap();
+      if (!shown.isNull()) c.picture = shown.toImage();
+    }
     copy.controls.push_back(c);
   }
   return copy;
@@ -342,18 +430,32 @@ PlainCopy plainCopyOf(QWidget* window) {
 
 // The baseline: the copy built the plainest way, its look as its picture.
 QWidget* makePlain(const PlainCopy& copy) {
-  auto* d = new QDialog();
-  d->setWindowTitle(copy.title);
-  d->setFixedSize(copy.size);
-  auto* picture = new QLabel(d);
+  auto* dialog = new QDialog();
+  dialog->setWindowTitle(copy.title);
+  dialog->setWindowFlags(copy.flags);
+  dialog->setWindowModality(copy.modality);
+  dialog->setFixedSize(copy.size);
+  auto* picture = new QLabel(dialog);
   picture->setGeometry(QRect(QPoint(0, 0), copy.size));
   picture->setPixmap(QPixmap::fromImage(copy.look));
   using C = PlainCopy::Control;
-  for (const C& c : copy.controls) {
+  std::vector<QTabWidget*> made(copy.controls.size(), nullptr);
+  for (std::size_t i = 0; i < copy.controls.size(); ++i) {
+    const C& c = copy.controls[i];
+    QWidget* d = dialog;
+    if (c.tabs >= 0 && std::size_t(c.tabs) < made.size() && made[std::size_t(c.tabs)])
+      if (QWidget* page = made[std::size_t(c.tabs)]->widget(c.page)) d = page;
     QWidget* w = nullptr;
     switch (c.kind) {
       case C::Widget: w = new QWidget(d); break;
-      case C::Label: w = new QLabel(c.text, d); break;
+      case C::Label: {
+        auto* label = new QLabel(c.text, d);
+        label->setAlignment(c.align);
+        label->setWordWrap(c.wrap);
+        if (!c.picture.isNull()) label->setPixmap(QPixmap::fromImage(c.picture));
+        w = label;
+        break;
+      }
       case C::Button: w = new QPushButton(c.text, d); break;
       case C::Check: w = new QCheckBox(c.text, d); break;
       case C::Radio: w = new QRadioButton(c.text, d); break;
@@ -365,24 +467,53 @@ QWidget* makePlain(const PlainCopy& copy) {
         break;
       }
       case C::Spin: w = new QSpinBox(d); break;
-      case C::Text: w = new QPlainTextEdit(c.text, d); break;
-      case C::List: {
-        auto* list = new QListWidget(d);
-        for (int i = 0; i < c.items; ++i) list->addItem(QStringLiteral("Row %1").arg(i + 1));
-        w = list;
+      case C::PlainText: {
+        auto* text = new QPlainTextEdit(c.text, d);
+        text->setLineWrapMode(c.wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+        text->setHorizontalScrollBarPolicy(c.across);
+        text->setVerticalScrollBarPolicy(c.down);
+        w = text;
         break;
       }
-      case C::Slider: w = new QSlider(Qt::Horizontal, d); break;
+      case C::RichText: {
+        auto* text = new QTextEdit(d);
+        text->setHtml(c.text);
+        text->setLineWrapMode(c.wrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+        text->setHorizontalScrollBarPolicy(c.across);
+        text->setVerticalScrollBarPolicy(c.down);
+        w = text;
+        break;
+      }
+      case C::Table: {
+        auto* table = new QTableWidget(c.items, c.columns, d);
+        for (int i = 0; i < c.cells.size(); ++i)
+          table->setItem(i / std::max(c.columns, 1), i % std::max(c.columns, 1), new QTableWidgetItem(c.cells[i]));
+        table->horizontalHeader()->setVisible(c.headers);
+        table->verticalHeader()->setVisible(c.headers);
+        table->setHorizontalScrollBarPolicy(c.across);
+        table->setVerticalScrollBarPolicy(c.down);
+        w = table;
+        break;
+      }
+      case C::ScrollBar: {
+        auto* bar = new QScrollBar(c.orientation, d);
+        bar->setMaximum(c.items);
+        w = bar;
+        break;
+      }
+      case C::Slider: w = new QSlider(c.orientation, d); break;
       case C::Tabs: {
         auto* tabs = new QTabWidget(d);
-        for (int i = 0; i < c.items; ++i) tabs->addTab(new QWidget(), QStringLiteral("Tab %1").arg(i + 1));
+        for (const QString& page : c.pages) tabs->addTab(new QWidget(), page);
+        made[i] = tabs;
         w = tabs;
         break;
       }
     }
+    w->setFont(c.font);
     w->setGeometry(c.place);
   }
-  return d;
+  return dialog;
 }
 
 // ------------------------------------------------------------ children
@@ -622,10 +753,13 @@ class Bench {
   }
 
   // Milliseconds from making a window to its first paint.
+  static inline double s_OpenMs = 0;
   static double firstPaint(const std::function<QWidget*()>& open) {
+    settle();
     QElapsedTimer clock;
     clock.start();
     QWidget* w = open();
+    s_OpenMs += double(clock.nsecsElapsed()) / 1e6;
     PaintWatch watch([w](QObject* o) { return o == w; });
     qApp->installEventFilter(&watch);
     w->show();
@@ -655,6 +789,38 @@ class Bench {
       add(QStringLiteral("opening %1").arg(QLatin1String(row.name)), median(ours), median(plain), QStringLiteral("ms"),
           1.5);
     }
+  }
+
+  // Opens one window (or its plain copy) many times, for a profiler.
+  int repeat(const QString& name, int times, bool plainToo) {
+    const bool plainOnly = qEnvironmentVariableIsSet("PLAIN_ONLY");
+    prepareCompany();
+    for (const WindowRow& row : windowRows()) {
+      if (!QString::fromLatin1(row.name).contains(name)) continue;
+      QWidget* first = row.open();
+      first->show();
+      for (int spin = 0; spin < 1000; ++spin) QCoreApplication::processEvents();
+      const PlainCopy copy = plainCopyOf(first);
+      dispose(first);
+      double ours = 0, plain = 0, opened = 0;
+      int officeOurs = 0, officePlain = 0;
+      int* counter = &officeOurs;
+      PaintWatch officeWatch([&counter](QObject* o) { if (isOffice(o)) ++*counter; return false; });
+      qApp->installEventFilter(&officeWatch);
+      for (int i = 0; i < times; ++i) {
+        s_OpenMs = 0;
+        counter = &officeOurs;
+        if (!plainOnly) ours += firstPaint(row.open);
+        opened += s_OpenMs;
+        counter = &officePlain;
+        if (plainToo) plain += firstPaint([&copy] { return makePlain(copy); });
+        prepareCompany();
+      }
+      qApp->removeEventFilter(&officeWatch);
+      std::printf("%-28s %.4f ms (made in %.4f) against %.4f ms ratio %.2f\n", row.name, ours / times, opened / times, plain / times, plain > 0 ? ours / plain : 0.0);
+      std::fflush(stdout);
+    }
+    return 0;
   }
 
   void headlessYear() {
@@ -806,6 +972,11 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  if (argc >= 4 && QByteArray(argv[1]) == "--repeat") {
+    QApplication app(argc, argv);
+    Bench bench(15);
+    return bench.repeat(QString::fromUtf8(argv[2]), std::atoi(argv[3]), argc > 4);
+  }
   int runs = argc > 1 ? std::atoi(argv[1]) : 15;
   if (runs < 15) runs = 15;
   QApplication app(argc, argv);

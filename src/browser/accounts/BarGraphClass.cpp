@@ -83,7 +83,6 @@ std::vector<QRect> FrameEdges(int width, int height) {
 }  // namespace bargraph
 
 BarGraphClass::BarGraphClass(QWidget* parent) : QWidget(parent) {
-  setAttribute(Qt::WA_OpaquePaintEvent);
   Event_Open();
 }
 

@@ -7,7 +7,6 @@
 #include "platform/Guard.h"
 
 PageRectangle::PageRectangle(const Look& look, QWidget* parent) : QWidget(parent), m_Look(look) {
-  setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void PageRectangle::paintEvent(QPaintEvent*) {

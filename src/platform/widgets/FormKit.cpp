@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
 
 namespace platform {
 
@@ -12,14 +13,27 @@ void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) 
   widget->setPalette(pal);
 }
 
-QFrame* whiteBox(QWidget* parent) {
-  auto* box = new QFrame(parent);
+void FilledFrame::paintEvent(QPaintEvent* event) {
+  {
+    QPainter g(this);
+    g.fillRect(rect(), palette().color(QPalette::Window));
+  }
+  QFrame::paintEvent(event);
+}
+
+FilledFrame* colourBox(QWidget* parent, const QColor& colour) {
+  auto* box = new FilledFrame(parent);
+  box->setFrameShape(QFrame::NoFrame);
+  setColour(box, QPalette::Window, colour);
+  return box;
+}
+
+FilledFrame* whiteBox(QWidget* parent) {
+  auto* box = colourBox(parent, QColor(0xFF, 0xFF, 0xFF));
   box->setFrameShape(QFrame::Box);
   box->setFrameShadow(QFrame::Plain);
   box->setLineWidth(1);
-  setColour(box, QPalette::Window, QColor(0xFF, 0xFF, 0xFF));
   setColour(box, QPalette::WindowText, QColor(0x00, 0x00, 0x00));
-  box->setAutoFillBackground(true);
   return box;
 }
 

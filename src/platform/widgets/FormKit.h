@@ -4,6 +4,7 @@
 // made here.
 
 #include <QColor>
+#include <QFrame>
 #include <QPalette>
 #include <QString>
 #include <QWidget>
@@ -11,7 +12,6 @@
 #include "platform/Guard.h"
 
 class QDialog;
-class QFrame;
 class QLabel;
 
 namespace platform {
@@ -48,8 +48,25 @@ W* control(const QWidget* window, const char* name) {
 // Sets one colour of widget's palette.
 void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour);
 
+// A frame filled with its palette's Window colour, painted by itself rather
+// than by Qt's background fill. A widget Qt fills is opaque to it, and Qt
+// cuts every opaque child out of its window's painting: a window whose
+// picture has such holes is drawn span by span, on helper threads, several
+// times slower than in one piece. A box painted this way leaves its window
+// whole; the little picture under the box is drawn and then covered.
+class FilledFrame : public QFrame {
+ public:
+  using QFrame::QFrame;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+// A box of one colour with no frame.
+FilledFrame* colourBox(QWidget* parent, const QColor& colour);
+
 // A white box with a thin black frame, as behind the scenes' counters.
-QFrame* whiteBox(QWidget* parent);
+FilledFrame* whiteBox(QWidget* parent);
 
 // A one-line caption in black, plain text, not selectable, centred from top
 // to bottom and aligned across as asked; bold or not.
