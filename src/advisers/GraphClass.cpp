@@ -138,7 +138,9 @@ void GraphClass::Draw(QPainter& g) {
   const linegraph::Frame f = CurrentFrame();
   const std::vector<QPointF> points = PointList();
   g.setPen(QPen(GraphColor, 2));
-  for (const QLineF& line : linegraph::CurveLines(f, points)) g.drawLine(line);
+  // Each call strokes once, however many lines it is given.
+  const std::vector<QLineF> curve = linegraph::CurveLines(f, points);
+  g.drawLines(curve.data(), int(curve.size()));
 
   if (VerticalCursorPosition != -1) {
     if (const std::optional<qint64> c = linegraph::CursorColumn(f, points, VerticalCursorPosition)) {
@@ -166,7 +168,8 @@ void GraphClass::Draw(QPainter& g) {
 
 void GraphClass::DrawGrid(QPainter& g) {
   g.setPen(QPen(QColor(0xE1, 0xE1, 0xE1), 1));
-  for (const QLineF& line : linegraph::GridLines(CurrentFrame(), HLineCount, VLineCount)) g.drawLine(line);
+  const std::vector<QLineF> grid = linegraph::GridLines(CurrentFrame(), HLineCount, VLineCount);
+  g.drawLines(grid.data(), int(grid.size()));
 }
 
 void GraphClass::SetMax(qint64 x, qint64 y) {

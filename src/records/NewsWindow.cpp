@@ -58,7 +58,6 @@ QLabel* label(QWidget* parent, const char* name, const platform::Place& p, const
   l->setTextFormat(Qt::PlainText);
   l->setAlignment(align | Qt::AlignTop);
   l->setWordWrap(wraps);
-  platform::setColour(l, QPalette::WindowText, Qt::black);
   return l;
 }
 
@@ -72,7 +71,11 @@ NewsWindow::NewsWindow(QWidget* parent) : OneWindow(parent) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setFixedSize(520, 442);
   setWindowTitle(QString());
-  platform::setColour(this, QPalette::Window, Qt::white);
+  // White paper and black print; the labels take the print from the page.
+  QPalette paper = palette();
+  paper.setColor(QPalette::Window, Qt::white);
+  paper.setColor(QPalette::WindowText, Qt::black);
+  setPalette(paper);
   setAutoFillBackground(true);
 
   const QString blank = QStringLiteral("Label:");

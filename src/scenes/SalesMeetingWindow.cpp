@@ -142,21 +142,17 @@ void SalesMeetingWindow::paintEvent(QPaintEvent* event) {
   platform::guard([&] {
     QPainter g(this);
     const QRect area = event->rect();
-    // The room, ready to copy to the screen, is made again only when the
-    // shipped picture changed, and goes with the meeting.
-    const QImage picture = Resources::SalesMeeting();
-    if (picture.isNull()) m_Room = QPixmap();
-    else if (m_Room.isNull() || m_RoomFrom != picture.cacheKey()) m_Room = QPixmap::fromImage(picture);
-    m_RoomFrom = picture.cacheKey();
-    const QPixmap& room = m_Room;
+    // The room is drawn straight from the shipped picture: at the window's
+    // size it is a plain copy to the screen.
+    const QImage room = Resources::SalesMeeting();
     if (room.isNull()) {
       g.fillRect(area, BackgroundColour());
     } else if (room.size() == size()) {
-      g.drawPixmap(area.topLeft(), room, area);
+      g.drawImage(area.topLeft(), room, area);
     } else {
       g.fillRect(area, BackgroundColour());
       g.setRenderHint(QPainter::SmoothPixmapTransform);
-      g.drawPixmap(rect(), room);
+      g.drawImage(rect(), room);
     }
   });
 }

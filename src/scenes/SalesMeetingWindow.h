@@ -55,6 +55,4 @@ class SalesMeetingWindow : public platform::OneWindow<SalesMeetingWindow> {
   QLabel* m_StaticText1 = nullptr;
   QPushButton* m_CancelBtn = nullptr;
   QPushButton* m_ContinueBtn = nullptr;
-  QPixmap m_Room;
-  qint64 m_RoomFrom = 0;  // the cache key of the picture it was made from
 };

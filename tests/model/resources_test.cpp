@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -194,6 +195,52 @@ TEST_F(ResourcesTest, TheOfficeIsDecodedAtTheSizeItIsDrawn) {
     ASSERT_EQ(office.size(), c.size);
     EXPECT_EQ(office.pixelColor(c.size.width() / 2, c.size.height() / 2), c.colour);
   }
+}
+
+TEST_F(ResourcesTest, APictureDrawnSmallerIsMadeOnceAtThePixelsItCovers) {
+  writePicture(QStringLiteral("newsroll2.png"), Qt::darkGreen);
+  struct Case { QSize points; qreal ratio; QSize pixels; };  // pixels empty: nothing to draw
+  const Case cases[] = {
+      {QSize(3, 2), 1.0, QSize(3, 2)},
+      {QSize(3, 2), 2.0, QSize(6, 4)},
+      {QSize(2, 2), 1.5, QSize(3, 3)},
+      {QSize(), 1.0, QSize()},
+      {QSize(3, 2), 0.0, QSize()},
+      {QSize(3, 2), std::nan(""), QSize()},
+  };
+  for (const Case& c : cases) {
+    const QImage drawn = Resources::PictureDrawnAt("newsroll2", c.points, c.ratio);
+    if (c.pixels.isEmpty()) {
+      EXPECT_TRUE(drawn.isNull()) << c.ratio;
+      continue;
+    }
+    ASSERT_EQ(drawn.size(), c.pixels) << c.ratio;
+    EXPECT_EQ(drawn.devicePixelRatio(), c.ratio);
+    EXPECT_EQ(drawn.pixelColor(0, 0), QColor(Qt::darkGreen));
+    // Asked again while held: the same picture, not scaled again.
+    EXPECT_EQ(Resources::PictureDrawnAt("newsroll2", c.points, c.ratio).cacheKey(), drawn.cacheKey());
+  }
+  EXPECT_TRUE(Resources::PictureDrawnAt("Girl 1 Pict.jpg", QSize(3, 2), 1.0).isNull());  // no such file
+}
+
+TEST_F(ResourcesTest, APictureDrawnSmallerIsLetGoWithTheOthers) {
+  writePicture(QStringLiteral("newsroll2.png"));
+  const qint64 first = Resources::PictureDrawnAt("newsroll2", QSize(3, 2), 1.0).cacheKey();
+  Resources::ReleaseUnheldPictures();
+  EXPECT_NE(Resources::PictureDrawnAt("newsroll2", QSize(3, 2), 1.0).cacheKey(), first);
+}
+
+TEST_F(ResourcesTest, APortraitIsDecodedAtItsBox) {
+  QImage portrait(200, 240, QImage::Format_RGB32);
+  portrait.fill(QColor(200, 40, 40));
+  ASSERT_TRUE(portrait.save(file(QStringLiteral("Man 1 Pict.jpg")), "JPEG"));
+  const QImage small = Resources::PictureAt("Man 1 Pict.jpg", QSize(100, 120));
+  ASSERT_EQ(small.size(), QSize(100, 120));
+  const QColor middle = small.pixelColor(50, 60);
+  EXPECT_NEAR(middle.red(), 200, 6);
+  EXPECT_NEAR(middle.green(), 40, 6);
+  EXPECT_TRUE(Resources::PictureAt("Man 2 Pict.jpg", QSize(100, 120)).isNull());
+  EXPECT_TRUE(Resources::PictureAt("Man 1 Pict.jpg", QSize()).isNull());
 }
 
 TEST_F(ResourcesTest, OnlyBareNamesAreTriedWithAnExtension) {

@@ -108,6 +108,15 @@ TEST_F(HotSpotTest, SpotsCarryTheirPortraitsAndAdvice) {
   EXPECT_EQ(o.MarketAnalystHotSpot()->GetParameter(0).toString(), kMarket);
 }
 
+TEST_F(HotSpotTest, PortraitsAreHeldAtTheSizeTheMeetingShowsThem) {
+  for (const char* name : {"Man 1 Pict.jpg", "JobsPict.jpg"})
+    ASSERT_TRUE(QFile::copy(QStringLiteral(MARLET_SOURCE_DIR "/resources/") + QLatin1String(name),
+                            resources.filePath(QLatin1String(name))));
+  Office1024Window& o = MakeOffice();
+  EXPECT_EQ(o.PersonnelManagerHotSpot()->GetParameter(0).value<QImage>().size(), StaffDialogWindow::PortraitSize());
+  EXPECT_EQ(o.EmploymentHotSpot()->GetParameter(1).value<QImage>().size(), StaffDialogWindow::PortraitSize());
+}
+
 TEST_F(HotSpotTest, EverySpotOpensItsWindowCentredOverTheOffice) {
   struct Case { const char* spot; const char* title; int width; };
   const Case cases[] = {

@@ -2,6 +2,7 @@
 // with plain Qt doing the same, on this machine.
 //
 //   marlet-bench [RUNS]
+//   marlet-bench --window NAME [TIMES [ours|plain]]
 //
 // Each timed figure is the median of RUNS runs (at least 15; 15 by default)
 // and is printed as one line with its ratio to the baseline and the goal; the
@@ -33,6 +34,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPixmap>
 #include <QProcess>
 #include <QPushButton>
@@ -223,7 +225,25 @@ QWidget* widget(W* w) {
 struct WindowRow {
   const char* name;
   std::function<QWidget*()> open;
+  // The pictures the window makes as it opens beyond its look (a scene's
+  // floor), made the plain way in its plain copy; none when empty.
+  std::function<void(QWidget* plain, const QImage& look)> pictures = {};
 };
+
+// A scene's floor: the top 400 rows of its look, copied into a picture of
+// the given format and shown over the look.
+std::function<void(QWidget*, const QImage&)> floorPicture(QImage::Format format) {
+  return [format](QWidget* plain, const QImage& look) {
+    QImage floor(look.width(), 400, format);
+    {
+      QPainter p(&floor);
+      p.drawImage(QPoint(0, 0), look);
+    }
+    auto* shown = new QLabel(plain);
+    shown->setGeometry(0, 0, floor.width(), floor.height());
+    shown->setPixmap(QPixmap::fromImage(floor));
+  };
+}
 
 const std::vector<WindowRow>& windowRows() {
   static const std::vector<WindowRow> rows = {
@@ -235,13 +255,15 @@ const std::vector<WindowRow>& windowRows() {
          ProductionWindow* p = ProductionWindow::instance();
          p->StartProduction(20);
          return widget(p);
-       }},
+       },
+       floorPicture(QImage::Format_RGB16)},
       {"the sales scene",
        [] {
          GameState::CurrentStock = 100;
          GameState::CurrentPriceFactor = 0.6;
          return widget(SalesCentreWindow::instance());
-       }},
+       },
+       floorPicture(QImage::Format_RGB32)},
       {"a random event",
        [] {
          RandomEventWindow* event = RandomEventWindow::instance();
@@ -334,6 +356,8 @@ struct PlainCopy {
     bool headers = true;
     int tabs = -1, page = -1;  // on a tab page: the tab widget's index among the controls, and the page
     QStringList pages;          // a tab widget's tab texts
+    bool focus = false;         // it has the window's focus
+    bool chosen = false;        // a button that is the default, a field with its text selected
   };
   std::vector<Control> controls;
 };
@@ -391,10 +415,14 @@ PlainCopy plainCopyOf(QWidget* window) {
       c.across = area->horizontalScrollBarPolicy();
       c.down = area->verticalScrollBarPolicy();
     }
+    c.focus = w == window->focusWidget();
     if (auto* b = qobject_cast<QCheckBox*>(w)) c.kind = C::Check, c.text = b->text();
     else if (auto* r = qobject_cast<QRadioButton*>(w)) c.kind = C::Radio, c.text = r->text();
-    else if (auto* p = qobject_cast<QAbstractButton*>(w)) c.kind = C::Button, c.text = p->text();
-    else if (auto* l = qobject_cast<QLineEdit*>(w)) c.kind = C::Line, c.text = l->text();
+    else if (auto* p = qobject_cast<QAbstractButton*>(w)) {
+      c.kind = C::Button, c.text = p->text();
+      if (auto* push = qobject_cast<QPushButton*>(p)) c.chosen = push->isDefault();
+    } else if (auto* l = qobject_cast<QLineEdit*>(w))
+      c.kind = C::Line, c.text = l->text(), c.chosen = l->hasSelectedText();
     else if (auto* box = qobject_cast<QComboBox*>(w)) c.kind = C::Combo, c.items = box->count();
     else if (qobject_cast<QAbstractSpinBox*>(w)) c.kind = C::Spin;
     else if (auto* t = qobject_cast<QPlainTextEdit*>(w))
@@ -429,7 +457,7 @@ PlainCopy plainCopyOf(QWidget* window) {
 }
 
 // The baseline: the copy built the plainest way, its look as its picture.
-QWidget* makePlain(const PlainCopy& copy) {
+QWidget* makePlain(const PlainCopy& copy, const WindowRow& row) {
   auto* dialog = new QDialog();
   dialog->setWindowTitle(copy.title);
   dialog->setWindowFlags(copy.flags);
@@ -438,6 +466,7 @@ QWidget* makePlain(const PlainCopy& copy) {
   auto* picture = new QLabel(dialog);
   picture->setGeometry(QRect(QPoint(0, 0), copy.size));
   picture->setPixmap(QPixmap::fromImage(copy.look));
+  if (row.pictures) row.pictures(dialog, copy.look);
   using C = PlainCopy::Control;
   std::vector<QTabWidget*> made(copy.controls.size(), nullptr);
   for (std::size_t i = 0; i < copy.controls.size(); ++i) {
@@ -456,10 +485,20 @@ QWidget* makePlain(const PlainCopy& copy) {
         w = label;
         break;
       }
-      case C::Button: w = new QPushButton(c.text, d); break;
+      case C::Button: {
+        auto* button = new QPushButton(c.text, d);
+        button->setDefault(c.chosen);
+        w = button;
+        break;
+      }
       case C::Check: w = new QCheckBox(c.text, d); break;
       case C::Radio: w = new QRadioButton(c.text, d); break;
-      case C::Line: w = new QLineEdit(c.text, d); break;
+      case C::Line: {
+        auto* line = new QLineEdit(c.text, d);
+        if (c.chosen) line->selectAll();
+        w = line;
+        break;
+      }
       case C::Combo: {
         auto* box = new QComboBox(d);
         for (int i = 0; i < c.items; ++i) box->addItem(QStringLiteral("Item %1").arg(i + 1));
@@ -512,6 +551,7 @@ QWidget* makePlain(const PlainCopy& copy) {
     }
     w->setFont(c.font);
     w->setGeometry(c.place);
+    if (c.focus) w->setFocus();
   }
   return dialog;
 }
@@ -753,13 +793,13 @@ class Bench {
   }
 
   // Milliseconds from making a window to its first paint.
-  static inline double s_OpenMs = 0;
+  static inline double s_MadeMs = 0;  // of the last firstPaint, the time its window took to make
   static double firstPaint(const std::function<QWidget*()>& open) {
     settle();
     QElapsedTimer clock;
     clock.start();
     QWidget* w = open();
-    s_OpenMs += double(clock.nsecsElapsed()) / 1e6;
+    s_MadeMs = double(clock.nsecsElapsed()) / 1e6;
     PaintWatch watch([w](QObject* o) { return o == w; });
     qApp->installEventFilter(&watch);
     w->show();
@@ -783,7 +823,7 @@ class Bench {
       std::vector<double> ours, plain;
       for (int i = 0; i < m_Runs; ++i) {
         ours.push_back(firstPaint(row.open));
-        plain.push_back(firstPaint([&copy] { return makePlain(copy); }));
+        plain.push_back(firstPaint([&copy, &row] { return makePlain(copy, row); }));
         prepareCompany();
       }
       add(QStringLiteral("opening %1").arg(QLatin1String(row.name)), median(ours), median(plain), QStringLiteral("ms"),
@@ -791,10 +831,13 @@ class Bench {
     }
   }
 
-  // Opens one window (or its plain copy) many times, for a profiler.
-  int repeat(const QString& name, int times, bool plainToo) {
-    const bool plainOnly = qEnvironmentVariableIsSet("PLAIN_ONLY");
+  // Opens each window whose name holds name, and its plain copy, the given
+  // number of times in turn, and prints the mean times, how much of ours went
+  // on making the window, and the ratio: a loop to run under a profiler.
+  // With "ours" or "plain" after the count, only that one is opened.
+  int repeatWindows(const QString& name, int times, const QString& only) {
     prepareCompany();
+    times = std::clamp(times, 1, 100000);
     for (const WindowRow& row : windowRows()) {
       if (!QString::fromLatin1(row.name).contains(name)) continue;
       QWidget* first = row.open();
@@ -802,22 +845,17 @@ class Bench {
       for (int spin = 0; spin < 1000; ++spin) QCoreApplication::processEvents();
       const PlainCopy copy = plainCopyOf(first);
       dispose(first);
-      double ours = 0, plain = 0, opened = 0;
-      int officeOurs = 0, officePlain = 0;
-      int* counter = &officeOurs;
-      PaintWatch officeWatch([&counter](QObject* o) { if (isOffice(o)) ++*counter; return false; });
-      qApp->installEventFilter(&officeWatch);
+      double ours = 0, plain = 0, made = 0;
       for (int i = 0; i < times; ++i) {
-        s_OpenMs = 0;
-        counter = &officeOurs;
-        if (!plainOnly) ours += firstPaint(row.open);
-        opened += s_OpenMs;
-        counter = &officePlain;
-        if (plainToo) plain += firstPaint([&copy] { return makePlain(copy); });
+        if (only != QLatin1String("plain")) {
+          ours += firstPaint(row.open);
+          made += s_MadeMs;
+        }
+        if (only != QLatin1String("ours")) plain += firstPaint([&copy, &row] { return makePlain(copy, row); });
         prepareCompany();
       }
-      qApp->removeEventFilter(&officeWatch);
-      std::printf("%-28s %.4f ms (made in %.4f) against %.4f ms ratio %.2f\n", row.name, ours / times, opened / times, plain / times, plain > 0 ? ours / plain : 0.0);
+      std::printf("%-28s %.4f ms (made in %.4f ms) against %.4f ms, ratio %.2f\n", row.name, ours / times,
+                  made / times, plain / times, plain > 0 ? ours / plain : 0.0);
       std::fflush(stdout);
     }
     return 0;
@@ -972,10 +1010,11 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  if (argc >= 4 && QByteArray(argv[1]) == "--repeat") {
+  if (argc >= 3 && QByteArray(argv[1]) == "--window") {
     QApplication app(argc, argv);
     Bench bench(15);
-    return bench.repeat(QString::fromUtf8(argv[2]), std::atoi(argv[3]), argc > 4);
+    return bench.repeatWindows(QString::fromUtf8(argv[2]), argc > 3 ? std::atoi(argv[3]) : 100,
+                               argc > 4 ? QString::fromUtf8(argv[4]) : QString());
   }
   int runs = argc > 1 ? std::atoi(argv[1]) : 15;
   if (runs < 15) runs = 15;
