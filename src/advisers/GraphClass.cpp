@@ -89,6 +89,20 @@ std::vector<QLineF> GridLines(const Frame& f, qint64 hLineCount, qint64 vLineCou
   return lines;
 }
 
+std::optional<QRect> StraightLinePixels(const QLineF& line) {
+  if (!drawable(line)) return std::nullopt;
+  const auto pixel = [](double v) { return static_cast<int>(std::floor(v)); };
+  if (line.y1() == line.y2()) {
+    const int from = pixel(std::min(line.x1(), line.x2())), to = pixel(std::max(line.x1(), line.x2()));
+    return QRect(from, pixel(line.y1()), to - from + 1, 1);
+  }
+  if (line.x1() == line.x2()) {
+    const int from = pixel(std::min(line.y1(), line.y2())), to = pixel(std::max(line.y1(), line.y2()));
+    return QRect(pixel(line.x1()), from, 1, to - from + 1);
+  }
+  return std::nullopt;
+}
+
 QRect FrameRect(const Frame& f) {
   const auto side = [](qint64 v) { return static_cast<int>(std::clamp<qint64>(v - 1, 0, 1 << 24)); };
   return {0, 0, side(f.width), side(f.height)};
@@ -167,9 +181,12 @@ void GraphClass::Draw(QPainter& g) {
 }
 
 void GraphClass::DrawGrid(QPainter& g) {
-  g.setPen(QPen(QColor(0xE1, 0xE1, 0xE1), 1));
-  const std::vector<QLineF> grid = linegraph::GridLines(CurrentFrame(), HLineCount, VLineCount);
-  g.drawLines(grid.data(), int(grid.size()));
+  const QColor grey(0xE1, 0xE1, 0xE1);
+  g.setPen(QPen(grey, 1));
+  for (const QLineF& line : linegraph::GridLines(CurrentFrame(), HLineCount, VLineCount)) {
+    if (const std::optional<QRect> pixels = linegraph::StraightLinePixels(line)) g.fillRect(*pixels, grey);
+    else g.drawLine(line);
+  }
 }
 
 void GraphClass::SetMax(qint64 x, qint64 y) {

@@ -70,6 +70,13 @@ double LabelBaseline(const Frame& f, double y);
 inline constexpr qint64 kMaxGridLines = 10000;
 std::vector<QLineF> GridLines(const Frame& f, qint64 hLineCount, qint64 vLineCount);
 
+// The pixels that a line across or down covers when drawn one pixel wide
+// without smoothing: from the column (row) its start falls in to the one its
+// end falls in, in the row (column) it falls in. Filling them is the same
+// picture as drawing the line and several times quicker for a long one.
+// Nothing for a sloping line or one too far off to draw.
+std::optional<QRect> StraightLinePixels(const QLineF& line);
+
 // The frame: the outline of the rectangle at (0, 0) that is width - 1 wide
 // and height - 1 high.
 QRect FrameRect(const Frame& f);

@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QRegularExpression>
 
 #include "model/Preferences.h"
 #include "model/Resources.h"
@@ -32,8 +31,10 @@ MeetingTextLabel::MeetingTextLabel(QWidget* parent) : QLabel(parent) {
 
 void MeetingTextLabel::SetText(const QString& text) {
   m_Text = text;
+  // Each carriage return, alone or before a line feed, is one line break.
   QString shown = text;
-  shown.replace(QRegularExpression(QStringLiteral("\r\n?")), QStringLiteral("\n"));
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  shown.replace(u'\r', u'\n');
   setText(shown);
 }
 

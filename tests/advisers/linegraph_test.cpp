@@ -100,6 +100,31 @@ TEST(LineGraph, GridCountsBelowTwoDrawNoLineInTheirDirection) {
   EXPECT_EQ(linegraph::FrameRect(f), QRect(0, 0, 259, 244));
 }
 
+TEST(LineGraph, AStraightGridLineFilledIsTheLineDrawn) {
+  const QLineF lines[] = {
+      {5, 12.5, 255, 12.5},     {5, 217.75, 255, 217.75}, {255, 30.25, 5.5, 30.25},  // across, either way
+      {17.5, 240, 17.5, 5},     {142.49, 5, 142.49, 240}, {30, 0, 30, 0},            // down, and a dot
+      {0.99, 3, 7.01, 3},
+  };
+  for (const QLineF& line : lines) {
+    QImage drawn(260, 245, QImage::Format_RGB32), filled(260, 245, QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    filled.fill(Qt::white);
+    {
+      QPainter g(&drawn);
+      g.setPen(QPen(Qt::black, 1));
+      g.drawLine(line);
+    }
+    const std::optional<QRect> pixels = linegraph::StraightLinePixels(line);
+    ASSERT_TRUE(pixels.has_value()) << line.x1() << "," << line.y1();
+    QPainter(&filled).fillRect(*pixels, Qt::black);
+    EXPECT_EQ(drawn, filled) << line.x1() << "," << line.y1() << " to " << line.x2() << "," << line.y2();
+  }
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  for (const QLineF& line : {QLineF(0, 0, 10, 5), QLineF(nan, 3, 10, 3), QLineF(0, 3, 1e12, 3)})
+    EXPECT_FALSE(linegraph::StraightLinePixels(line).has_value()) << line.x2();
+}
+
 TEST(LineGraph, PointsAreReadAndSetOnlyAtTheirIndexes) {
   GraphClass graph;
   EXPECT_EQ(graph.GetPointCount(), -1);
