@@ -177,36 +177,36 @@ AboutWindow::AboutWindow(QWidget* parent)
 
 void AboutWindow::CreateControls() {
   for (const ControlRow& r : kControls) makeControl(r, this);
-  TabPanel1_ = platform::control<QTabWidget>(this, "TabPanel1");
-  Canvas1_ = platform::control<Canvas>(this, "Canvas1");
-  StaticText1_ = platform::control<QLabel>(this, "StaticText1");
-  StaticText2_ = platform::control<QLabel>(this, "StaticText2");
-  EmailButton_ = platform::control<QPushButton>(this, "EmailButton");
-  VornButton_ = platform::control<QPushButton>(this, "VornButton");
-  StaticText10_ = platform::control<QLabel>(this, "StaticText10");
-  VersionInfo_ = platform::control<QLabel>(this, "VersionInfo");
-  Canvas3_ = platform::control<Canvas>(this, "Canvas3");
-  Canvas4_ = platform::control<Canvas>(this, "Canvas4");
-  StaticText8_ = platform::control<QLabel>(this, "StaticText8");
-  StaticText9_ = platform::control<QLabel>(this, "StaticText9");
+  m_TabPanel1 = platform::control<QTabWidget>(this, "TabPanel1");
+  m_Canvas1 = platform::control<Canvas>(this, "Canvas1");
+  m_StaticText1 = platform::control<QLabel>(this, "StaticText1");
+  m_StaticText2 = platform::control<QLabel>(this, "StaticText2");
+  m_EmailButton = platform::control<QPushButton>(this, "EmailButton");
+  m_VornButton = platform::control<QPushButton>(this, "VornButton");
+  m_StaticText10 = platform::control<QLabel>(this, "StaticText10");
+  m_VersionInfo = platform::control<QLabel>(this, "VersionInfo");
+  m_Canvas3 = platform::control<Canvas>(this, "Canvas3");
+  m_Canvas4 = platform::control<Canvas>(this, "Canvas4");
+  m_StaticText8 = platform::control<QLabel>(this, "StaticText8");
+  m_StaticText9 = platform::control<QLabel>(this, "StaticText9");
 
-  StaticText1_->setText(QStringLiteral("Marlet"));
-  StaticText2_->setText(QStringLiteral("Venture Desk"));
-  EmailButton_->setText(QStringLiteral("Email Bug Report..."));
-  VornButton_->setText(QStringLiteral("Visit Vorn Software Site..."));
-  StaticText10_->setText(creditText());
-  StaticText8_->setText(QStringLiteral("Acknowledgments"));
-  StaticText9_->setText(thanksText());
+  m_StaticText1->setText(QStringLiteral("Marlet"));
+  m_StaticText2->setText(QStringLiteral("Venture Desk"));
+  m_EmailButton->setText(QStringLiteral("Email Bug Report..."));
+  m_VornButton->setText(QStringLiteral("Visit Vorn Software Site..."));
+  m_StaticText10->setText(creditText());
+  m_StaticText8->setText(QStringLiteral("Acknowledgments"));
+  m_StaticText9->setText(thanksText());
 
-  Canvas1_->Paint = [this](Canvas&, QPainter& p) {
+  m_Canvas1->Paint = [this](Canvas&, QPainter& p) {
     drawBackdrop(p, Resources::MLIcon64());
     Canvas1_Paint(p);
   };
-  Canvas3_->Paint = [this](Canvas&, QPainter& p) { Canvas3_Paint(p); };
-  Canvas4_->Paint = [](Canvas&, QPainter& p) { drawBackdrop(p, Resources::PlatformLogo()); };
-  connect(EmailButton_, &QPushButton::clicked, this, [this] { platform::guard([this] { EmailButton_Action(); }); });
-  connect(VornButton_, &QPushButton::clicked, this, [this] { platform::guard([this] { VornButton_Action(); }); });
-  TabPanel1_->setCurrentIndex(0);
+  m_Canvas3->Paint = [this](Canvas&, QPainter& p) { Canvas3_Paint(p); };
+  m_Canvas4->Paint = [](Canvas&, QPainter& p) { drawBackdrop(p, Resources::PlatformLogo()); };
+  connect(m_EmailButton, &QPushButton::clicked, this, [this] { platform::guard([this] { EmailButton_Action(); }); });
+  connect(m_VornButton, &QPushButton::clicked, this, [this] { platform::guard([this] { VornButton_Action(); }); });
+  m_TabPanel1->setCurrentIndex(0);
 }
 
 QString AboutWindow::VersionText(int major, int minor, int bug, int stage, int nonRelease) {
@@ -225,13 +225,13 @@ QString AboutWindow::BugReportLink() {
 QString AboutWindow::WebSiteLink() { return QString::fromLatin1(MakerAddresses::WebSite); }
 
 void AboutWindow::VersionInfo_Open() {
-  VersionInfo_->setText(
+  m_VersionInfo->setText(
       VersionText(App::MajorVersion, App::MinorVersion, App::BugVersion, App::StageCode, App::NonReleaseVersion));
 }
 
-void AboutWindow::Canvas1_Paint(QPainter& painter) { drawStretched(painter, *Canvas1_, Resources::MLIcon64()); }
+void AboutWindow::Canvas1_Paint(QPainter& painter) { drawStretched(painter, *m_Canvas1, Resources::MLIcon64()); }
 
-void AboutWindow::Canvas3_Paint(QPainter& painter) { drawStretched(painter, *Canvas3_, Resources::VornMobile()); }
+void AboutWindow::Canvas3_Paint(QPainter& painter) { drawStretched(painter, *m_Canvas3, Resources::VornMobile()); }
 
 // The links go to the desktop exactly as written: only their blanks are
 // encoded.

@@ -31,18 +31,18 @@ class AboutWindow : public platform::OneWindow<AboutWindow, QWidget> {
   static QString BugReportLink();
   static QString WebSiteLink();
 
-  QTabWidget* TabPanel1() const { return TabPanel1_; }
-  Canvas* Canvas1() const { return Canvas1_; }
-  QLabel* StaticText1() const { return StaticText1_; }
-  QLabel* StaticText2() const { return StaticText2_; }
-  QPushButton* EmailButton() const { return EmailButton_; }
-  QPushButton* VornButton() const { return VornButton_; }
-  QLabel* StaticText10() const { return StaticText10_; }
-  QLabel* VersionInfo() const { return VersionInfo_; }
-  Canvas* Canvas3() const { return Canvas3_; }
-  Canvas* Canvas4() const { return Canvas4_; }
-  QLabel* StaticText8() const { return StaticText8_; }
-  QLabel* StaticText9() const { return StaticText9_; }
+  QTabWidget* TabPanel1() const { return m_TabPanel1; }
+  Canvas* Canvas1() const { return m_Canvas1; }
+  QLabel* StaticText1() const { return m_StaticText1; }
+  QLabel* StaticText2() const { return m_StaticText2; }
+  QPushButton* EmailButton() const { return m_EmailButton; }
+  QPushButton* VornButton() const { return m_VornButton; }
+  QLabel* StaticText10() const { return m_StaticText10; }
+  QLabel* VersionInfo() const { return m_VersionInfo; }
+  Canvas* Canvas3() const { return m_Canvas3; }
+  Canvas* Canvas4() const { return m_Canvas4; }
+  QLabel* StaticText8() const { return m_StaticText8; }
+  QLabel* StaticText9() const { return m_StaticText9; }
 
   void Canvas1_Paint(QPainter& painter);
   void EmailButton_Action();
@@ -53,16 +53,16 @@ class AboutWindow : public platform::OneWindow<AboutWindow, QWidget> {
  private:
   void CreateControls();
 
-  QTabWidget* TabPanel1_ = nullptr;
-  Canvas* Canvas1_ = nullptr;
-  QLabel* StaticText1_ = nullptr;
-  QLabel* StaticText2_ = nullptr;
-  QPushButton* EmailButton_ = nullptr;
-  QPushButton* VornButton_ = nullptr;
-  QLabel* StaticText10_ = nullptr;
-  QLabel* VersionInfo_ = nullptr;
-  Canvas* Canvas3_ = nullptr;
-  Canvas* Canvas4_ = nullptr;
-  QLabel* StaticText8_ = nullptr;
-  QLabel* StaticText9_ = nullptr;
+  QTabWidget* m_TabPanel1 = nullptr;
+  Canvas* m_Canvas1 = nullptr;
+  QLabel* m_StaticText1 = nullptr;
+  QLabel* m_StaticText2 = nullptr;
+  QPushButton* m_EmailButton = nullptr;
+  QPushButton* m_VornButton = nullptr;
+  QLabel* m_StaticText10 = nullptr;
+  QLabel* m_VersionInfo = nullptr;
+  Canvas* m_Canvas3 = nullptr;
+  Canvas* m_Canvas4 = nullptr;
+  QLabel* m_StaticText8 = nullptr;
+  QLabel* m_StaticText9 = nullptr;
 };

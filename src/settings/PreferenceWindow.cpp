@@ -120,41 +120,41 @@ PreferenceWindow::PreferenceWindow(QWidget* parent) : OneWindow(parent) {
 
 void PreferenceWindow::CreateControls() {
   for (const ControlRow& row : kControls) makeControl(row, this);
-  DonePushButton_ = platform::control<QPushButton>(this, "DonePushButton");
-  CompanyNameEditField_ = platform::control<QLineEdit>(this, "CompanyNameEditField");
-  StaticText2_ = platform::control<QLabel>(this, "StaticText2");
-  EasyOrderCheckBox_ = platform::control<QCheckBox>(this, "EasyOrderCheckBox");
-  NewspaperNameEditField_ = platform::control<QLineEdit>(this, "NewspaperNameEditField");
-  StaticText3_ = platform::control<QLabel>(this, "StaticText3");
-  AnimationSpeedPopupMenu_ = platform::control<QComboBox>(this, "AnimationSpeedPopupMenu");
-  StaticText4_ = platform::control<QLabel>(this, "StaticText4");
-  SpeechOnCheckBox_ = platform::control<QCheckBox>(this, "SpeechOnCheckBox");
-  StaticText5_ = platform::control<QLabel>(this, "StaticText5");
-  WorksheetTypePopupMenu_ = platform::control<QComboBox>(this, "WorksheetTypePopupMenu");
-  VoiceSetupBtn_ = platform::control<QPushButton>(this, "VoiceSetupBtn");
-  GameSlider_ = platform::control<QSlider>(this, "GameSlider");
-  StaticText6_ = platform::control<QLabel>(this, "StaticText6");
-  StaticText7_ = platform::control<QLabel>(this, "StaticText7");
-  StaticText8_ = platform::control<QLabel>(this, "StaticText8");
-  StaticText9_ = platform::control<QLabel>(this, "StaticText9");
-  CurrencyPopupMenu_ = platform::control<QComboBox>(this, "CurrencyPopupMenu");
-  CurrencyEf_ = platform::control<QLineEdit>(this, "CurrencyEf");
-  StaticText10_ = platform::control<QLabel>(this, "StaticText10");
+  m_DonePushButton = platform::control<QPushButton>(this, "DonePushButton");
+  m_CompanyNameEditField = platform::control<QLineEdit>(this, "CompanyNameEditField");
+  m_StaticText2 = platform::control<QLabel>(this, "StaticText2");
+  m_EasyOrderCheckBox = platform::control<QCheckBox>(this, "EasyOrderCheckBox");
+  m_NewspaperNameEditField = platform::control<QLineEdit>(this, "NewspaperNameEditField");
+  m_StaticText3 = platform::control<QLabel>(this, "StaticText3");
+  m_AnimationSpeedPopupMenu = platform::control<QComboBox>(this, "AnimationSpeedPopupMenu");
+  m_StaticText4 = platform::control<QLabel>(this, "StaticText4");
+  m_SpeechOnCheckBox = platform::control<QCheckBox>(this, "SpeechOnCheckBox");
+  m_StaticText5 = platform::control<QLabel>(this, "StaticText5");
+  m_WorksheetTypePopupMenu = platform::control<QComboBox>(this, "WorksheetTypePopupMenu");
+  m_VoiceSetupBtn = platform::control<QPushButton>(this, "VoiceSetupBtn");
+  m_GameSlider = platform::control<QSlider>(this, "GameSlider");
+  m_StaticText6 = platform::control<QLabel>(this, "StaticText6");
+  m_StaticText7 = platform::control<QLabel>(this, "StaticText7");
+  m_StaticText8 = platform::control<QLabel>(this, "StaticText8");
+  m_StaticText9 = platform::control<QLabel>(this, "StaticText9");
+  m_CurrencyPopupMenu = platform::control<QComboBox>(this, "CurrencyPopupMenu");
+  m_CurrencyEf = platform::control<QLineEdit>(this, "CurrencyEf");
+  m_StaticText10 = platform::control<QLabel>(this, "StaticText10");
   m_GstEF = platform::control<QLineEdit>(this, "gstEF");
 
-  DonePushButton_->setDefault(true);
-  GameSlider_->setRange(int(Rules::kEasiestPosition), int(Rules::kHardestPosition));
-  GameSlider_->setValue(1000);
-  GameSlider_->setSingleStep(1);
-  GameSlider_->setPageStep(20);
-  GameSlider_->setTickPosition(QSlider::NoTicks);
-  GameSlider_->setTracking(false);  // the position is stored when the thumb is let go
+  m_DonePushButton->setDefault(true);
+  m_GameSlider->setRange(int(Rules::kEasiestPosition), int(Rules::kHardestPosition));
+  m_GameSlider->setValue(1000);
+  m_GameSlider->setSingleStep(1);
+  m_GameSlider->setPageStep(20);
+  m_GameSlider->setTickPosition(QSlider::NoTicks);
+  m_GameSlider->setTracking(false);  // the position is stored when the thumb is let go
   m_GstEF->setMaxLength(kRateLength);
   // The names and the symbol keep to what the preference file and a saved
   // game can hold, so nothing typed is lost at the next start.
-  CompanyNameEditField_->setMaxLength(int(FileLimits::kNameLength));
-  NewspaperNameEditField_->setMaxLength(int(FileLimits::kNameLength));
-  CurrencyEf_->setMaxLength(int(FileLimits::kCurrencySymbolLength));
+  m_CompanyNameEditField->setMaxLength(int(FileLimits::kNameLength));
+  m_NewspaperNameEditField->setMaxLength(int(FileLimits::kNameLength));
+  m_CurrencyEf->setMaxLength(int(FileLimits::kCurrencySymbolLength));
 }
 
 void PreferenceWindow::ConnectHandlers() {
@@ -162,43 +162,43 @@ void PreferenceWindow::ConnectHandlers() {
   auto bind = [this](auto* sender, auto signal, void (PreferenceWindow::*handler)()) {
     connect(sender, signal, this, [this, handler] { platform::guard([this, handler] { (this->*handler)(); }); });
   };
-  bind(DonePushButton_, &QPushButton::clicked, &PreferenceWindow::DonePushButton_Action);
-  bind(EasyOrderCheckBox_, &QCheckBox::toggled, &PreferenceWindow::EasyOrderCheckBox_Action);
-  bind(AnimationSpeedPopupMenu_, &QComboBox::currentIndexChanged, &PreferenceWindow::AnimationSpeedPopupMenu_Change);
-  bind(SpeechOnCheckBox_, &QCheckBox::toggled, &PreferenceWindow::SpeechOnCheckBox_Action);
-  bind(WorksheetTypePopupMenu_, &QComboBox::currentIndexChanged, &PreferenceWindow::WorksheetTypePopupMenu_Change);
-  bind(VoiceSetupBtn_, &QPushButton::clicked, &PreferenceWindow::VoiceSetupBtn_Action);
-  bind(GameSlider_, &QSlider::valueChanged, &PreferenceWindow::GameSlider_ValueChanged);
-  bind(CurrencyPopupMenu_, &QComboBox::currentIndexChanged, &PreferenceWindow::CurrencyPopupMenu_Change);
+  bind(m_DonePushButton, &QPushButton::clicked, &PreferenceWindow::DonePushButton_Action);
+  bind(m_EasyOrderCheckBox, &QCheckBox::toggled, &PreferenceWindow::EasyOrderCheckBox_Action);
+  bind(m_AnimationSpeedPopupMenu, &QComboBox::currentIndexChanged, &PreferenceWindow::AnimationSpeedPopupMenu_Change);
+  bind(m_SpeechOnCheckBox, &QCheckBox::toggled, &PreferenceWindow::SpeechOnCheckBox_Action);
+  bind(m_WorksheetTypePopupMenu, &QComboBox::currentIndexChanged, &PreferenceWindow::WorksheetTypePopupMenu_Change);
+  bind(m_VoiceSetupBtn, &QPushButton::clicked, &PreferenceWindow::VoiceSetupBtn_Action);
+  bind(m_GameSlider, &QSlider::valueChanged, &PreferenceWindow::GameSlider_ValueChanged);
+  bind(m_CurrencyPopupMenu, &QComboBox::currentIndexChanged, &PreferenceWindow::CurrencyPopupMenu_Change);
 }
 
-void PreferenceWindow::StaticText10_Open() { StaticText10_->setText(QStringLiteral("Sales Tax Rate")); }
+void PreferenceWindow::StaticText10_Open() { m_StaticText10->setText(QStringLiteral("Sales Tax Rate")); }
 
 void PreferenceWindow::Event_Open() {
   // The controls take the stored settings without their handlers: each
   // would only store back what was just read, and a price the slider cannot
   // show must stay as it is until the player moves the slider. The currency
   // rule alone runs, as a pick of the row would run it.
-  const QSignalBlocker easyOrder(EasyOrderCheckBox_), speed(AnimationSpeedPopupMenu_),
-      worksheets(WorksheetTypePopupMenu_), currency(CurrencyPopupMenu_), speech(SpeechOnCheckBox_),
-      slider(GameSlider_);
+  const QSignalBlocker easyOrder(m_EasyOrderCheckBox), speed(m_AnimationSpeedPopupMenu),
+      worksheets(m_WorksheetTypePopupMenu), currency(m_CurrencyPopupMenu), speech(m_SpeechOnCheckBox),
+      slider(m_GameSlider);
 
-  CompanyNameEditField_->setText(Preferences::CompanyName);
-  EasyOrderCheckBox_->setChecked(Preferences::EasyOrderOption);
-  NewspaperNameEditField_->setText(Preferences::NewspaperName);
+  m_CompanyNameEditField->setText(Preferences::CompanyName);
+  m_EasyOrderCheckBox->setChecked(Preferences::EasyOrderOption);
+  m_NewspaperNameEditField->setText(Preferences::NewspaperName);
   if (const auto row = Rules::AnimationRowOfSpeed(Preferences::ProductionSpeed))
-    AnimationSpeedPopupMenu_->setCurrentIndex(int(*row));
+    m_AnimationSpeedPopupMenu->setCurrentIndex(int(*row));
   oldworksheetpref = Preferences::WorksheetType;
   if (Preferences::WorksheetType == 0 || Preferences::WorksheetType == 1)
-    WorksheetTypePopupMenu_->setCurrentIndex(int(Preferences::WorksheetType));
+    m_WorksheetTypePopupMenu->setCurrentIndex(int(Preferences::WorksheetType));
   const qint64 code = Globals::ccurrency;
   if (code >= 0 && code <= 3) {
-    CurrencyPopupMenu_->setCurrentIndex(int(code));
+    m_CurrencyPopupMenu->setCurrentIndex(int(code));
     CurrencyPopupMenu_Change();
-    CurrencyEf_->setText(Globals::CurrencySymbolFor(code));
+    m_CurrencyEf->setText(Globals::CurrencySymbolFor(code));
   }
-  SpeechOnCheckBox_->setChecked(Preferences::SpeechOn);
-  GameSlider_->setValue(int(Rules::PositionOfPricePoint(Globals::kPricePoint)));
+  m_SpeechOnCheckBox->setChecked(Preferences::SpeechOn);
+  m_GameSlider->setValue(int(Rules::PositionOfPricePoint(Globals::kPricePoint)));
   oldcurrency = Globals::ccurrency;
   m_Oldsymbol = Globals::CurrencySymbol();
   const QString rate = Rules::TaxRateText(Globals::gstrate);
@@ -208,37 +208,37 @@ void PreferenceWindow::Event_Open() {
   m_GstEF->setText(rate);
 }
 
-void PreferenceWindow::EasyOrderCheckBox_Action() { Preferences::EasyOrderOption = EasyOrderCheckBox_->isChecked(); }
+void PreferenceWindow::EasyOrderCheckBox_Action() { Preferences::EasyOrderOption = m_EasyOrderCheckBox->isChecked(); }
 
-void PreferenceWindow::SpeechOnCheckBox_Action() { Preferences::SpeechOn = SpeechOnCheckBox_->isChecked(); }
+void PreferenceWindow::SpeechOnCheckBox_Action() { Preferences::SpeechOn = m_SpeechOnCheckBox->isChecked(); }
 
 void PreferenceWindow::AnimationSpeedPopupMenu_Change() {
-  if (const auto speed = Rules::AnimationSpeedOfRow(AnimationSpeedPopupMenu_->currentIndex()))
+  if (const auto speed = Rules::AnimationSpeedOfRow(m_AnimationSpeedPopupMenu->currentIndex()))
     Preferences::ProductionSpeed = *speed;
 }
 
 void PreferenceWindow::WorksheetTypePopupMenu_Change() {
-  const int row = WorksheetTypePopupMenu_->currentIndex();
+  const int row = m_WorksheetTypePopupMenu->currentIndex();
   if (row >= 0) Preferences::WorksheetType = row;
 }
 
 void PreferenceWindow::GameSlider_ValueChanged() {
-  Globals::kPricePoint = Rules::PricePointOfPosition(GameSlider_->value());
+  Globals::kPricePoint = Rules::PricePointOfPosition(m_GameSlider->value());
 }
 
 void PreferenceWindow::CurrencyPopupMenu_Change() {
-  const int row = CurrencyPopupMenu_->currentIndex();
+  const int row = m_CurrencyPopupMenu->currentIndex();
   if (row >= 0) {
     Globals::ccurrency = row;
     if (row == 3) {
-      CurrencyEf_->setReadOnly(false);
-      CurrencyEf_->clear();
+      m_CurrencyEf->setReadOnly(false);
+      m_CurrencyEf->clear();
     } else {
-      CurrencyEf_->setText(Globals::CurrencySymbolFor(row));
-      CurrencyEf_->setReadOnly(true);
+      m_CurrencyEf->setText(Globals::CurrencySymbolFor(row));
+      m_CurrencyEf->setReadOnly(true);
     }
   }
-  CurrencyEf_->setFocus();
+  m_CurrencyEf->setFocus();
 }
 
 void PreferenceWindow::VoiceSetupBtn_Action() { platform::runModal(SetVoiceWnd::instance()); }
@@ -247,9 +247,9 @@ void PreferenceWindow::DonePushButton_Action() {
   // The worksheets are read before the symbol is stored, so they take the
   // currency in force and the symbol stored before this Done.
   if (Preferences::WorksheetType != oldworksheetpref) Globals::LoadWorksheets();
-  Rules::RenameCompany(CompanyNameEditField_->text());
-  Preferences::NewspaperName = NewspaperNameEditField_->text();
-  Rules::StoreCurrencySymbol(CurrencyEf_->text());
+  Rules::RenameCompany(m_CompanyNameEditField->text());
+  Preferences::NewspaperName = m_NewspaperNameEditField->text();
+  Rules::StoreCurrencySymbol(m_CurrencyEf->text());
   Globals::gstrate = Rules::TaxRateOfText(m_GstEF->text());
   // A file that cannot be written is told once; the settings stay for the run.
   Preferences::WritePreferenceFile();
@@ -262,7 +262,7 @@ void PreferenceWindow::DonePushButton_Action() {
 
 void PreferenceWindow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-    DonePushButton_->click();
+    m_DonePushButton->click();
     return;
   }
   OneWindow::keyPressEvent(event);

@@ -28,26 +28,26 @@ class PreferenceWindow : public platform::OneWindow<PreferenceWindow> {
   explicit PreferenceWindow(QWidget* parent = nullptr);
 
   // The controls, in creation order.
-  QPushButton* DonePushButton() const { return DonePushButton_; }
-  QLineEdit* CompanyNameEditField() const { return CompanyNameEditField_; }
-  QLabel* StaticText2() const { return StaticText2_; }
-  QCheckBox* EasyOrderCheckBox() const { return EasyOrderCheckBox_; }
-  QLineEdit* NewspaperNameEditField() const { return NewspaperNameEditField_; }
-  QLabel* StaticText3() const { return StaticText3_; }
-  QComboBox* AnimationSpeedPopupMenu() const { return AnimationSpeedPopupMenu_; }
-  QLabel* StaticText4() const { return StaticText4_; }
-  QCheckBox* SpeechOnCheckBox() const { return SpeechOnCheckBox_; }
-  QLabel* StaticText5() const { return StaticText5_; }
-  QComboBox* WorksheetTypePopupMenu() const { return WorksheetTypePopupMenu_; }
-  QPushButton* VoiceSetupBtn() const { return VoiceSetupBtn_; }
-  QSlider* GameSlider() const { return GameSlider_; }
-  QLabel* StaticText6() const { return StaticText6_; }
-  QLabel* StaticText7() const { return StaticText7_; }
-  QLabel* StaticText8() const { return StaticText8_; }
-  QLabel* StaticText9() const { return StaticText9_; }
-  QComboBox* CurrencyPopupMenu() const { return CurrencyPopupMenu_; }
-  QLineEdit* CurrencyEf() const { return CurrencyEf_; }
-  QLabel* StaticText10() const { return StaticText10_; }
+  QPushButton* DonePushButton() const { return m_DonePushButton; }
+  QLineEdit* CompanyNameEditField() const { return m_CompanyNameEditField; }
+  QLabel* StaticText2() const { return m_StaticText2; }
+  QCheckBox* EasyOrderCheckBox() const { return m_EasyOrderCheckBox; }
+  QLineEdit* NewspaperNameEditField() const { return m_NewspaperNameEditField; }
+  QLabel* StaticText3() const { return m_StaticText3; }
+  QComboBox* AnimationSpeedPopupMenu() const { return m_AnimationSpeedPopupMenu; }
+  QLabel* StaticText4() const { return m_StaticText4; }
+  QCheckBox* SpeechOnCheckBox() const { return m_SpeechOnCheckBox; }
+  QLabel* StaticText5() const { return m_StaticText5; }
+  QComboBox* WorksheetTypePopupMenu() const { return m_WorksheetTypePopupMenu; }
+  QPushButton* VoiceSetupBtn() const { return m_VoiceSetupBtn; }
+  QSlider* GameSlider() const { return m_GameSlider; }
+  QLabel* StaticText6() const { return m_StaticText6; }
+  QLabel* StaticText7() const { return m_StaticText7; }
+  QLabel* StaticText8() const { return m_StaticText8; }
+  QLabel* StaticText9() const { return m_StaticText9; }
+  QComboBox* CurrencyPopupMenu() const { return m_CurrencyPopupMenu; }
+  QLineEdit* CurrencyEf() const { return m_CurrencyEf; }
+  QLabel* StaticText10() const { return m_StaticText10; }
   QLineEdit* gstEF() const { return m_GstEF; }
 
   // The settings as the window opened on them.
@@ -77,25 +77,25 @@ class PreferenceWindow : public platform::OneWindow<PreferenceWindow> {
   // The currency symbol in force when the window opened.
   QString m_Oldsymbol;
 
-  QPushButton* DonePushButton_ = nullptr;
-  QLineEdit* CompanyNameEditField_ = nullptr;
-  QLabel* StaticText2_ = nullptr;
-  QCheckBox* EasyOrderCheckBox_ = nullptr;
-  QLineEdit* NewspaperNameEditField_ = nullptr;
-  QLabel* StaticText3_ = nullptr;
-  QComboBox* AnimationSpeedPopupMenu_ = nullptr;
-  QLabel* StaticText4_ = nullptr;
-  QCheckBox* SpeechOnCheckBox_ = nullptr;
-  QLabel* StaticText5_ = nullptr;
-  QComboBox* WorksheetTypePopupMenu_ = nullptr;
-  QPushButton* VoiceSetupBtn_ = nullptr;
-  QSlider* GameSlider_ = nullptr;
-  QLabel* StaticText6_ = nullptr;
-  QLabel* StaticText7_ = nullptr;
-  QLabel* StaticText8_ = nullptr;
-  QLabel* StaticText9_ = nullptr;
-  QComboBox* CurrencyPopupMenu_ = nullptr;
-  QLineEdit* CurrencyEf_ = nullptr;
-  QLabel* StaticText10_ = nullptr;
+  QPushButton* m_DonePushButton = nullptr;
+  QLineEdit* m_CompanyNameEditField = nullptr;
+  QLabel* m_StaticText2 = nullptr;
+  QCheckBox* m_EasyOrderCheckBox = nullptr;
+  QLineEdit* m_NewspaperNameEditField = nullptr;
+  QLabel* m_StaticText3 = nullptr;
+  QComboBox* m_AnimationSpeedPopupMenu = nullptr;
+  QLabel* m_StaticText4 = nullptr;
+  QCheckBox* m_SpeechOnCheckBox = nullptr;
+  QLabel* m_StaticText5 = nullptr;
+  QComboBox* m_WorksheetTypePopupMenu = nullptr;
+  QPushButton* m_VoiceSetupBtn = nullptr;
+  QSlider* m_GameSlider = nullptr;
+  QLabel* m_StaticText6 = nullptr;
+  QLabel* m_StaticText7 = nullptr;
+  QLabel* m_StaticText8 = nullptr;
+  QLabel* m_StaticText9 = nullptr;
+  QComboBox* m_CurrencyPopupMenu = nullptr;
+  QLineEdit* m_CurrencyEf = nullptr;
+  QLabel* m_StaticText10 = nullptr;
   QLineEdit* m_GstEF = nullptr;
 };

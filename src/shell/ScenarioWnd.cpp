@@ -70,27 +70,27 @@ void ScenarioWnd::Layout() {
 }
 
 void ScenarioWnd::CreateControls() {
-  BevelButton1_ = place(new QPushButton(QStringLiteral("Continue"), this), "BevelButton1", kButton);
+  m_BevelButton1 = place(new QPushButton(QStringLiteral("Continue"), this), "BevelButton1", kButton);
   QFont arial(QStringLiteral("Arial"));
   arial.setPixelSize(12);
-  BevelButton1_->setFont(arial);
-  BevelButton1_->setFocusPolicy(Qt::NoFocus);
-  BevelButton1_->setAutoDefault(false);
-  platform::setColour(BevelButton1_, QPalette::ButtonText, QColor(0x00, 0x23, 0x8C));
-  connect(BevelButton1_, &QPushButton::clicked, this, [this] { platform::guard([this] { BevelButton1_Action(); }); });
+  m_BevelButton1->setFont(arial);
+  m_BevelButton1->setFocusPolicy(Qt::NoFocus);
+  m_BevelButton1->setAutoDefault(false);
+  platform::setColour(m_BevelButton1, QPalette::ButtonText, QColor(0x00, 0x23, 0x8C));
+  connect(m_BevelButton1, &QPushButton::clicked, this, [this] { platform::guard([this] { BevelButton1_Action(); }); });
 
-  StaticText1_ = place(platform::textBlock(this, ScenarioText()), "StaticText1", kText1);
+  m_StaticText1 = place(platform::textBlock(this, ScenarioText()), "StaticText1", kText1);
   QFont big = font();
   big.setPixelSize(14);
   big.setBold(true);
-  StaticText1_->setFont(big);
-  platform::setColour(StaticText1_, QPalette::WindowText, QColor(0x00, 0x23, 0x8C));
+  m_StaticText1->setFont(big);
+  platform::setColour(m_StaticText1, QPalette::WindowText, QColor(0x00, 0x23, 0x8C));
 
-  StaticText2_ = place(platform::textBlock(this, DutiesText()), "StaticText2", kText2);
+  m_StaticText2 = place(platform::textBlock(this, DutiesText()), "StaticText2", kText2);
   QFont bold = font();
   bold.setBold(true);
-  StaticText2_->setFont(bold);
-  platform::setColour(StaticText2_, QPalette::WindowText, QColor(0x00, 0x23, 0x82));
+  m_StaticText2->setFont(bold);
+  platform::setColour(m_StaticText2, QPalette::WindowText, QColor(0x00, 0x23, 0x82));
 }
 
 void ScenarioWnd::showEvent(QShowEvent* event) {

@@ -13,9 +13,9 @@ class QPushButton;
 class ScenarioWnd : public platform::OneWindow<ScenarioWnd> {
   Q_OBJECT
  public:
-  QPushButton* BevelButton1() const { return BevelButton1_; }
-  QLabel* StaticText1() const { return StaticText1_; }
-  QLabel* StaticText2() const { return StaticText2_; }
+  QPushButton* BevelButton1() const { return m_BevelButton1; }
+  QLabel* StaticText1() const { return m_StaticText1; }
+  QLabel* StaticText2() const { return m_StaticText2; }
 
   // The two texts, word for word (trailing blanks belong to them).
   static QString ScenarioText();
@@ -36,8 +36,8 @@ class ScenarioWnd : public platform::OneWindow<ScenarioWnd> {
   void Event_Open();
   void BevelButton1_Action();
 
-  QPushButton* BevelButton1_ = nullptr;
-  QLabel* StaticText1_ = nullptr;
-  QLabel* StaticText2_ = nullptr;
+  QPushButton* m_BevelButton1 = nullptr;
+  QLabel* m_StaticText1 = nullptr;
+  QLabel* m_StaticText2 = nullptr;
   bool m_Opened = false;
 };

@@ -158,12 +158,12 @@ void StaffDBWnd::Layout() {
 }
 
 void StaffDBWnd::CreateControls() {
-  TabPanel1_ = platform::place(new QTabWidget(this), "TabPanel1", {23, 14, 470, 356});
-  TabPanel1_->setFont(arial12());
-  TabPanel1_->setDocumentMode(false);
+  m_TabPanel1 = platform::place(new QTabWidget(this), "TabPanel1", {23, 14, 470, 356});
+  m_TabPanel1->setFont(arial12());
+  m_TabPanel1->setDocumentMode(false);
 
   for (int t = 1; t <= kTabs; ++t) {
-    auto* page = new platform::TabPage(TabPanel1_, QString::fromLatin1(kCaptions[t - 1]));
+    auto* page = new platform::TabPage(m_TabPanel1, QString::fromLatin1(kCaptions[t - 1]));
     page->setObjectName(QStringLiteral("TabPanel1Page%1").arg(t));
     const int first = 10 * (t - 1);
 
@@ -189,22 +189,22 @@ void StaffDBWnd::CreateControls() {
     // Within a tab the keyboard goes through the fields by number.
     for (int k = 1; k < kRows; ++k) setTabOrder(m_Fields.at(first + k - 1), m_Fields.at(first + k));
   }
-  TabPanel1_->setCurrentIndex(0);
+  m_TabPanel1->setCurrentIndex(0);
 
-  PushButton1_ = platform::place(new QPushButton(QStringLiteral("Continue"), this), "PushButton1", {393, 382, 100, 20});
-  PushButton1_->setDefault(true);
-  PushButton2_ = platform::place(new QPushButton(QStringLiteral("Print"), this), "PushButton2", {301, 382, 80, 20});
-  PushButton2_->setAutoDefault(false);
-  PushButton2_->setToolTip(QStringLiteral("Print Your Details"));
-  setTabOrder(TabPanel1_, PushButton1_);
-  setTabOrder(PushButton1_, PushButton2_);
+  m_PushButton1 = platform::place(new QPushButton(QStringLiteral("Continue"), this), "PushButton1", {393, 382, 100, 20});
+  m_PushButton1->setDefault(true);
+  m_PushButton2 = platform::place(new QPushButton(QStringLiteral("Print"), this), "PushButton2", {301, 382, 80, 20});
+  m_PushButton2->setAutoDefault(false);
+  m_PushButton2->setToolTip(QStringLiteral("Print Your Details"));
+  setTabOrder(m_TabPanel1, m_PushButton1);
+  setTabOrder(m_PushButton1, m_PushButton2);
 
   m_Canvases.at(0)->Paint = [this](Canvas& c, QPainter& g) { Canvas1_Paint(c, g); };
   m_Canvases.at(1)->Paint = [this](Canvas& c, QPainter& g) { Canvas2_Paint(c, g); };
   m_Canvases.at(2)->Paint = [this](Canvas& c, QPainter& g) { Canvas3_Paint(c, g); };
   m_Canvases.at(3)->Paint = [this](Canvas& c, QPainter& g) { Canvas4_Paint(c, g); };
-  connect(PushButton1_, &QPushButton::clicked, this, [this] { platform::guard([this] { PushButton1_Action(); }); });
-  connect(PushButton2_, &QPushButton::clicked, this, [this] { platform::guard([this] { PushButton2_Action(); }); });
+  connect(m_PushButton1, &QPushButton::clicked, this, [this] { platform::guard([this] { PushButton1_Action(); }); });
+  connect(m_PushButton2, &QPushButton::clicked, this, [this] { platform::guard([this] { PushButton2_Action(); }); });
 }
 
 Canvas* StaffDBWnd::CanvasOf(int tab) const { return m_Canvases.at(static_cast<std::size_t>(tab) - 1); }

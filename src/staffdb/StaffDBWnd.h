@@ -33,15 +33,15 @@ class StaffDBWnd : public platform::OneWindow<StaffDBWnd> {
   static constexpr int kNewStaffTab = 5;
 
   // The controls, by the names they are made with.
-  QTabWidget* TabPanel1() const { return TabPanel1_; }
+  QTabWidget* TabPanel1() const { return m_TabPanel1; }
   // Canvas1 to Canvas5, one a tab; throws std::out_of_range for another tab.
   Canvas* CanvasOf(int tab) const;
   // StaticText1 to StaticText50 and EditField1 to EditField50 by number;
   // throws std::out_of_range for another number.
   QLabel* StaticText(int number) const;
   QWidget* EditField(int number) const;
-  QPushButton* PushButton1() const { return PushButton1_; }
-  QPushButton* PushButton2() const { return PushButton2_; }
+  QPushButton* PushButton1() const { return m_PushButton1; }
+  QPushButton* PushButton2() const { return m_PushButton2; }
 
   // The text a field holds, a one-line field's or a text area's.
   QString FieldText(int number) const;
@@ -67,12 +67,12 @@ class StaffDBWnd : public platform::OneWindow<StaffDBWnd> {
   // True when the page went to the printer.
   bool PrintStaffDetails();
 
-  QTabWidget* TabPanel1_ = nullptr;
+  QTabWidget* m_TabPanel1 = nullptr;
   std::array<Canvas*, kTabs> m_Canvases{};
   std::array<QLabel*, kTabs * kRows> m_Labels{};
   std::array<QWidget*, kTabs * kRows> m_Fields{};
-  QPushButton* PushButton1_ = nullptr;
-  QPushButton* PushButton2_ = nullptr;
+  QPushButton* m_PushButton1 = nullptr;
+  QPushButton* m_PushButton2 = nullptr;
 
   // The New Staff record as the last Print collected it.
   QString Name, Address, dob, position, medicare, kin, phone, Absent, Leave, medical;

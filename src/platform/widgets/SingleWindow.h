@@ -9,7 +9,7 @@
 //    protected:
 //     explicit AboutWindow(QWidget* parent)
 //         : SingleWindow(parent, "About Marlet", 307, 361, WindowShape::Dialog, WindowPlacing::FirstShow) {
-//       ...controls; DismissWith(OKButton_);
+//       ...controls; DismissWith(m_OKButton);
 //     }
 //    private:
 //     friend class SingleWindow<AboutWindow>;  // the accessor makes it
