@@ -25,9 +25,9 @@
 //   office and the menus take: left edge from the office, top edge from the
 //   window's own placement, and then the one clamp that keeps the whole frame
 //   (title bar included) inside the screen's available area.
-// - The plain bases built on it: PlainDialog.h (a titled text page with a
-//   Continue button) and SingleWindow.h (a window of the menus that closes on
-//   Return and Escape and stands over the office each time it shows).
+// - The plain base built on it: SingleWindow.h (a window of the menus that
+//   closes on Return and Escape and stands over the office each time it
+//   shows).
 
 #include <type_traits>
 #include <utility>
