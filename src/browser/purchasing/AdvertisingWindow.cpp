@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "model/Advertising.h"
+#include "model/rules/Advertising.h"
 #include "model/GameState.h"
 #include "model/Globals.h"
 #include "platform/Guard.h"
@@ -89,9 +89,9 @@ void AdvertisingWindow::PriceLabel_Open(QLabel* label, qint64 price) {
   label->setText(Globals::CurrencySymbol() + platform::integerText(price));
 }
 
-void AdvertisingWindow::StaticText12_Open() { PriceLabel_Open(m_StaticText12, GameState::kRadioSpotPrice); }
-void AdvertisingWindow::StaticText13_Open() { PriceLabel_Open(m_StaticText13, GameState::kNewspaperSpotPrice); }
-void AdvertisingWindow::StaticText14_Open() { PriceLabel_Open(m_StaticText14, GameState::kTVSpotPrice); }
+void AdvertisingWindow::StaticText12_Open() { PriceLabel_Open(m_StaticText12, Rules::kRadioSpotPrice); }
+void AdvertisingWindow::StaticText13_Open() { PriceLabel_Open(m_StaticText13, Rules::kNewspaperSpotPrice); }
+void AdvertisingWindow::StaticText14_Open() { PriceLabel_Open(m_StaticText14, Rules::kTVSpotPrice); }
 
 void AdvertisingWindow::RadioEditField_TextChange() { CalculateAdCost(); }
 void AdvertisingWindow::NewspaperField_TextChange() { CalculateAdCost(); }
@@ -99,7 +99,7 @@ void AdvertisingWindow::TVEditField_TextChange() { CalculateAdCost(); }
 
 void AdvertisingWindow::CalculateAdCost() {
   using platform::readNumber;
-  AdvertisingCost = GameState::AdvertisingSpotCost(readNumber(m_RadioEditField->text()),
+  AdvertisingCost = Rules::AdvertisingSpotCost(readNumber(m_RadioEditField->text()),
                                                    readNumber(m_NewspaperField->text()),
                                                    readNumber(m_TVEditField->text()));
   m_NewCapitalEditField->setText(platform::integerText(platform::subClamped(GameState::CurrentCapital, AdvertisingCost)));
@@ -118,7 +118,7 @@ void AdvertisingWindow::SetStatus(const QString& text, const QColor& colour) {
 }
 
 void AdvertisingWindow::SubmitBevelButton_Action() {
-  if (!GameState::PlaceAdvertisingOrder(AdvertisingCost, m_RadioEditField->text(), m_NewspaperField->text(),
+  if (!Rules::PlaceAdvertisingOrder(AdvertisingCost, m_RadioEditField->text(), m_NewspaperField->text(),
                                         m_TVEditField->text())) {
     SetStatus(QStringLiteral("Order Rejected"), kRed);
     return;

@@ -203,25 +203,25 @@ void PurchasingWindow::EasyOrderEditField_TextChange() {
 void PurchasingWindow::CalculateEasyOrder() {
   const qint64 computers = platform::readInteger(m_EasyOrderEditField->text());
   for (qint64 i = 0; i < GameState::kParts; ++i) {
-    m_OrderQtyEditField[i]->setText(platform::integerText(GameState::EasyOrderQuantity(computers, i)));
+    m_OrderQtyEditField[i]->setText(platform::integerText(Rules::EasyOrderQuantity(computers, i)));
     m_OrderQtyEditField[i]->update();
   }
 }
 
-GameState::PartQuantities PurchasingWindow::Quantities() const {
-  GameState::PartQuantities order;
+Rules::PartQuantities PurchasingWindow::Quantities() const {
+  Rules::PartQuantities order;
   for (qint64 i = 0; i < GameState::kParts; ++i) order[i] = platform::readNumber(m_OrderQtyEditField[i]->text());
   return order;
 }
 
 bool PurchasingWindow::CalculateTotalOrderCost() {
-  Total = GameState::PartsOrderCost(Quantities());
-  return GameState::OrderWithinCapital(Total);
+  Total = Rules::PartsOrderCost(Quantities());
+  return Rules::OrderWithinCapital(Total);
 }
 
-bool PurchasingWindow::VerifyReturn() { return GameState::ReturnsCovered(Quantities()); }
+bool PurchasingWindow::VerifyReturn() { return Rules::ReturnsCovered(Quantities()); }
 
-void PurchasingWindow::ProcessOrder() { GameState::ApplyPartsOrder(Quantities(), Total); }
+void PurchasingWindow::ProcessOrder() { Rules::ApplyPartsOrder(Quantities(), Total); }
 
 void PurchasingWindow::SubmitBevelButton_Action() {
   if (!CalculateTotalOrderCost()) {

@@ -8,7 +8,7 @@
 
 #include "browser/frame/BrowserPage.h"
 #include "model/CheckedArray.h"
-#include "model/Purchasing.h"
+#include "model/rules/Purchasing.h"
 #include "platform/widgets/WindowKit.h"
 
 class QLabel;
@@ -69,7 +69,7 @@ class PurchasingWindow : public platform::OneWindow<PurchasingWindow, BrowserPag
 
  private:
   // The order as the quantity fields hold it, read by the one checked reader.
-  GameState::PartQuantities Quantities() const;
+  Rules::PartQuantities Quantities() const;
   void SetStatus(const QString& text, const QColor& colour);
 
   using FieldSet = CheckedArray<QLineEdit*, 8>;

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/Advertising.h"
+#include "model/rules/Advertising.h"
 #include "model/GameState.h"
 #include "model/Globals.h"
 #include "platform/Numbers.h"
@@ -36,14 +36,14 @@ TEST_F(Advertising, SpotCostTruncatesAfterEachMedium) {
       {1e12, 1e12, 1e12, 450'000'000'000'000},  // the reader's limit
   };
   for (const auto& c : cases)
-    EXPECT_EQ(GameState::AdvertisingSpotCost(c.radio, c.newspaper, c.tv), c.cost)
+    EXPECT_EQ(Rules::AdvertisingSpotCost(c.radio, c.newspaper, c.tv), c.cost)
         << c.radio << ", " << c.newspaper << ", " << c.tv;
 }
 
 TEST_F(Advertising, AcceptedOrderPaysLogsAndMarksTheGame) {
   using namespace GameState;
   CurrentAdvertisingCost = 100;
-  ASSERT_TRUE(PlaceAdvertisingOrder(200, "2", "1", "0"));
+  ASSERT_TRUE(Rules::PlaceAdvertisingOrder(200, "2", "1", "0"));
   EXPECT_EQ(CurrentCapital, 19800);
   EXPECT_EQ(CurrentAdvertisingCost, 300);
   EXPECT_NEAR(CurrentMarketingFactor, (300 / 2000.0 + 1.0) * 0.6, 1e-12);
@@ -65,7 +65,7 @@ TEST_F(Advertising, CapitalTestAcceptsTheWholeCapital) {
   for (const auto& c : cases) {
     testing_support::StartNewCompany();
     CurrentCapital = c.capital;
-    EXPECT_EQ(PlaceAdvertisingOrder(c.cost, "1", "0", "0"), c.accepted) << c.capital << " / " << c.cost;
+    EXPECT_EQ(Rules::PlaceAdvertisingOrder(c.cost, "1", "0", "0"), c.accepted) << c.capital << " / " << c.cost;
     EXPECT_EQ(CurrentCapital, c.after);
     EXPECT_EQ(CurrentAdvertisingCost, c.accepted ? c.cost : 0);
     EXPECT_EQ(EventLog.isEmpty(), !c.accepted);
@@ -87,7 +87,7 @@ TEST_F(Advertising, LogEntryNamesTheCurrencyAndQuotesTheCountsAsTyped) {
     testing_support::StartNewCompany();
     Globals::ccurrency = c.code;
     Globals::currencysymbol = QString::fromUtf8(c.own);
-    ASSERT_TRUE(GameState::PlaceAdvertisingOrder(150, "-3", "0", "x"));
+    ASSERT_TRUE(Rules::PlaceAdvertisingOrder(150, "-3", "0", "x"));
     EXPECT_EQ(GameState::CurrentCapital, 19850) << c.code;  // paid whatever the currency
     EXPECT_EQ(GameState::EventLog, c.entry.isEmpty() ? QString() : "Week 1\n" + c.entry + "\n\n") << c.code;
   }
@@ -96,14 +96,14 @@ TEST_F(Advertising, LogEntryNamesTheCurrencyAndQuotesTheCountsAsTyped) {
 TEST_F(Advertising, MarketingFactorFollowsTheWeeksAdvertising) {
   using namespace GameState;
   CurrentWeek = 3;
-  ASSERT_TRUE(PlaceAdvertisingOrder(1000, "20", "0", "0"));
+  ASSERT_TRUE(Rules::PlaceAdvertisingOrder(1000, "20", "0", "0"));
   EXPECT_NEAR(CurrentMarketingFactor, 0.9, 1e-12);
   // After a close has put the week back to nothing, an order of no spots
   // still works the factor out again.
   CurrentAdvertisingCost = 0;
   CurrentMarketingFactor = 0.0;
   MarketTrends[3] = 0.25;
-  ASSERT_TRUE(PlaceAdvertisingOrder(0, "0", "0", "0"));
+  ASSERT_TRUE(Rules::PlaceAdvertisingOrder(0, "0", "0", "0"));
   EXPECT_NEAR(CurrentMarketingFactor, 0.95, 1e-12);
 }
 
@@ -111,7 +111,7 @@ TEST_F(Advertising, OrderAfterTheLastWeekKeepsTheFactorAndLogsWeek53) {
   using namespace GameState;
   CurrentWeek = 52;
   CurrentMarketingFactor = 0.42;
-  ASSERT_TRUE(PlaceAdvertisingOrder(300, "0", "0", "1"));
+  ASSERT_TRUE(Rules::PlaceAdvertisingOrder(300, "0", "0", "1"));
   EXPECT_EQ(CurrentCapital, 19700);
   EXPECT_EQ(CurrentAdvertisingCost, 300);
   EXPECT_EQ(CurrentMarketingFactor, 0.42);

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QtGlobal>
 
-namespace GameState {
+namespace Rules {
 
 // The price of one spot, in whole currency units, whatever the currency.
 inline constexpr qint64 kRadioSpotPrice = 50;
@@ -32,4 +32,4 @@ QString AdvertisingOrderEntry(const QString& radio, const QString& newspaper, co
 // accepted.
 bool PlaceAdvertisingOrder(qint64 cost, const QString& radio, const QString& newspaper, const QString& tv);
 
-}  // namespace GameState
+}  // namespace Rules

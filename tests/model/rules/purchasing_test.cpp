@@ -7,13 +7,13 @@
 
 #include "model/GameState.h"
 #include "model/Globals.h"
-#include "model/Purchasing.h"
+#include "model/rules/Purchasing.h"
 #include "platform/Numbers.h"
 #include "support/StartCompany.h"
 
 namespace {
 
-using GameState::PartQuantities;
+using Rules::PartQuantities;
 
 // Unit prices of the eight parts, Monitor first.
 constexpr qint64 kPrices[] = {120, 40, 25, 90, 70, 15, 45, 10};
@@ -47,22 +47,21 @@ TEST_F(Purchasing, CostCountsWholePartsAndReturnsOffsetPurchases) {
       {Order({10, -4}), 1200 - 160},       // a return offsets a purchase at the full price
       {Order({-3, 0, -8}), -360 - 200},    // returns alone give a negative total
   };
-  for (const auto& c : cases) EXPECT_EQ(GameState::PartsOrderCost(c.order), c.cost) << c.cost;
+  for (const auto& c : cases) EXPECT_EQ(Rules::PartsOrderCost(c.order), c.cost) << c.cost;
 }
 
 TEST_F(Purchasing, AbsurdQuantitiesAreClampedAndNeverOverflow) {
-  using GameState::PartsOrderCost;
   // The reader clamps "1e99" and forty digits to 1e12 parts.
   for (const char* typed : {"1e99", "9999999999999999999999999999999999999999"}) {
     const double q = platform::readNumber(QString::fromLatin1(typed));
-    EXPECT_EQ(PartsOrderCost(Order({q})), 120'000'000'000'000) << typed;
-    EXPECT_FALSE(GameState::OrderWithinCapital(PartsOrderCost(Order({q})))) << typed;
+    EXPECT_EQ(Rules::PartsOrderCost(Order({q})), 120'000'000'000'000) << typed;
+    EXPECT_FALSE(Rules::OrderWithinCapital(Rules::PartsOrderCost(Order({q})))) << typed;
   }
   // Prices from a damaged game: the sum stops at the ends of the range.
   GameState::PartCost[0] = std::numeric_limits<qint64>::max();
   GameState::PartCost[1] = std::numeric_limits<qint64>::max();
-  EXPECT_EQ(PartsOrderCost(Order({1e12, 1e12})), std::numeric_limits<qint64>::max());
-  EXPECT_EQ(PartsOrderCost(Order({-1e12, -1e12})), std::numeric_limits<qint64>::min());
+  EXPECT_EQ(Rules::PartsOrderCost(Order({1e12, 1e12})), std::numeric_limits<qint64>::max());
+  EXPECT_EQ(Rules::PartsOrderCost(Order({-1e12, -1e12})), std::numeric_limits<qint64>::min());
 }
 
 TEST_F(Purchasing, CapitalTestIsStrict) {
@@ -78,7 +77,7 @@ TEST_F(Purchasing, CapitalTestIsStrict) {
   };
   for (const auto& c : cases) {
     GameState::CurrentCapital = c.capital;
-    EXPECT_EQ(GameState::OrderWithinCapital(c.total), c.accepted) << c.capital << " / " << c.total;
+    EXPECT_EQ(Rules::OrderWithinCapital(c.total), c.accepted) << c.capital << " / " << c.total;
   }
 }
 
@@ -98,16 +97,16 @@ TEST_F(Purchasing, ReturnTestAllowsExactlyTheStock) {
       {Order({1e12, 1e12, 1e12, 1e12, 1e12, 1e12, 1e12, 1e12}), true},
   };
   for (qint64 n = 0; n < qint64(std::size(cases)); ++n)
-    EXPECT_EQ(GameState::ReturnsCovered(cases[n].order), cases[n].covered) << "case " << n;
+    EXPECT_EQ(Rules::ReturnsCovered(cases[n].order), cases[n].covered) << "case " << n;
 }
 
 TEST_F(Purchasing, AcceptedOrderMovesCapitalStockPotentialAndSpending) {
   using namespace GameState;
   CurrentProductionCost = 300;
   const PartQuantities order = Order({5, 5, 20, 15, 5, 5, 5, 15});
-  const qint64 total = PartsOrderCost(order);
+  const qint64 total = Rules::PartsOrderCost(order);
   ASSERT_EQ(total, 5 * (120 + 40 + 4 * 25 + 3 * 90 + 70 + 15 + 45 + 3 * 10));
-  ApplyPartsOrder(order, total);
+  Rules::ApplyPartsOrder(order, total);
   EXPECT_EQ(CurrentCapital, 20000 - total);
   EXPECT_EQ(PartsInventory[0], 25);
   EXPECT_EQ(PartsInventory[2], 100);
@@ -132,7 +131,7 @@ TEST_F(Purchasing, FractionalQuantitiesMoveTheStockByWholeParts) {
     for (qint64 i = 0; i < 8; ++i) PartCost[i] = kPrices[i];
     PartsInventory[0] = 10;
     const PartQuantities order = Order({c.quantity});
-    ApplyPartsOrder(order, PartsOrderCost(order));
+    Rules::ApplyPartsOrder(order, Rules::PartsOrderCost(order));
     EXPECT_EQ(PartsInventory[0], c.stock) << c.quantity;
     EXPECT_EQ(CurrentCapital, c.capital) << c.quantity;
     EXPECT_EQ(CurrentProductionCost, c.spending) << c.quantity;
@@ -150,7 +149,7 @@ TEST_F(Purchasing, EasyOrderFillsWhatTheComputersNeedWhateverTheStock) {
   };
   for (const auto& c : cases)
     for (qint64 i = 0; i < 8; ++i)
-      EXPECT_EQ(GameState::EasyOrderQuantity(c.computers, i), c.quantities[i]) << c.computers << " part " << i;
-  EXPECT_EQ(GameState::EasyOrderQuantity(std::numeric_limits<qint64>::max(), 2), std::numeric_limits<qint64>::max());
-  EXPECT_THROW(GameState::EasyOrderQuantity(1, 8), std::out_of_range);
+      EXPECT_EQ(Rules::EasyOrderQuantity(c.computers, i), c.quantities[i]) << c.computers << " part " << i;
+  EXPECT_EQ(Rules::EasyOrderQuantity(std::numeric_limits<qint64>::max(), 2), std::numeric_limits<qint64>::max());
+  EXPECT_THROW(Rules::EasyOrderQuantity(1, 8), std::out_of_range);
 }

@@ -1,4 +1,4 @@
-#include "model/Purchasing.h"
+#include "model/rules/Purchasing.h"
 
 #include <cstdlib>
 
@@ -6,20 +6,22 @@
 #include "model/Globals.h"
 #include "platform/Numbers.h"
 
-namespace GameState {
+namespace Rules {
 
 qint64 WholeParts(double quantity) { return platform::truncToInteger(quantity); }
 
 qint64 PartsOrderCost(const PartQuantities& order) {
+  using namespace GameState;
   qint64 total = 0;
   for (qint64 i = 0; i < kParts; ++i)
     total = platform::addClamped(total, platform::mulClamped(WholeParts(order[i]), PartCost[i]));
   return total;
 }
 
-bool OrderWithinCapital(qint64 total) { return total < CurrentCapital; }
+bool OrderWithinCapital(qint64 total) { return total < GameState::CurrentCapital; }
 
 bool ReturnsCovered(const PartQuantities& order) {
+  using namespace GameState;
   for (qint64 i = 0; i < kParts; ++i) {
     const qint64 q = WholeParts(order[i]);
     // Returning more than the stock would leave less than none.
@@ -29,6 +31,7 @@ bool ReturnsCovered(const PartQuantities& order) {
 }
 
 void ApplyPartsOrder(const PartQuantities& order, qint64 total) {
+  using namespace GameState;
   CurrentCapital = platform::subClamped(CurrentCapital, total);
   for (qint64 i = 0; i < kParts; ++i)
     PartsInventory[i] = platform::addClamped(PartsInventory[i], WholeParts(order[i]));
@@ -37,6 +40,8 @@ void ApplyPartsOrder(const PartQuantities& order, qint64 total) {
   Globals::gsavegame = true;
 }
 
-qint64 EasyOrderQuantity(qint64 computers, qint64 part) { return platform::mulClamped(computers, RequiredParts[part]); }
+qint64 EasyOrderQuantity(qint64 computers, qint64 part) {
+  return platform::mulClamped(computers, GameState::RequiredParts[part]);
+}
 
-}  // namespace GameState
+}  // namespace Rules

@@ -1,4 +1,4 @@
-#include "model/Advertising.h"
+#include "model/rules/Advertising.h"
 
 #include <cmath>
 
@@ -6,7 +6,7 @@
 #include "model/Globals.h"
 #include "platform/Numbers.h"
 
-namespace GameState {
+namespace Rules {
 
 qint64 AdvertisingSpotCost(double radio, double newspaper, double tv) {
   using platform::truncToInteger;
@@ -23,6 +23,7 @@ QString AdvertisingOrderEntry(const QString& radio, const QString& newspaper, co
 }
 
 bool PlaceAdvertisingOrder(qint64 cost, const QString& radio, const QString& newspaper, const QString& tv) {
+  using namespace GameState;
   if (CurrentCapital < cost) return false;
   CurrentCapital = platform::subClamped(CurrentCapital, cost);
   CurrentAdvertisingCost = platform::addClamped(CurrentAdvertisingCost, cost);
@@ -33,4 +34,4 @@ bool PlaceAdvertisingOrder(qint64 cost, const QString& radio, const QString& new
   return true;
 }
 
-}  // namespace GameState
+}  // namespace Rules

@@ -6,7 +6,7 @@
 
 #include "model/CheckedArray.h"
 
-namespace GameState {
+namespace Rules {
 
 // The quantities of one order, one a part in the order of the part arrays,
 // as read from the form. A negative quantity returns parts.
@@ -39,4 +39,4 @@ void ApplyPartsOrder(const PartQuantities& order, qint64 total);
 // parts per computer, whatever is in store.
 qint64 EasyOrderQuantity(qint64 computers, qint64 part);
 
-}  // namespace GameState
+}  // namespace Rules
