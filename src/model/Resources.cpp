@@ -95,7 +95,8 @@ QImage PictureAt(const char* name, const QSize& size) {
 QImage PictureDrawnAt(const char* name, const QSize& points, qreal pixelRatio) {
   if (points.isEmpty() || !(pixelRatio > 0 && pixelRatio <= 8)) return {};
   const QSize pixels = (QSizeF(points) * pixelRatio).toSize();
-  const QString key = QStringLiteral("%1@%2x%3").arg(QString::fromUtf8(name)).arg(pixels.width()).arg(pixels.height());
+  const QString key =
+      QStringLiteral("%1@%2x%3@%4").arg(QString::fromUtf8(name)).arg(pixels.width()).arg(pixels.height()).arg(pixelRatio);
   auto it = pictures.find(key);
   if (it != pictures.end() && !it->second.isNull()) return it->second;
   const QImage whole = picture(name);

@@ -203,6 +203,7 @@ TEST_F(ResourcesTest, APictureDrawnSmallerIsMadeOnceAtThePixelsItCovers) {
   const Case cases[] = {
       {QSize(3, 2), 1.0, QSize(3, 2)},
       {QSize(3, 2), 2.0, QSize(6, 4)},
+      {QSize(6, 4), 1.0, QSize(6, 4)},  // the same pixels for another screen
       {QSize(2, 2), 1.5, QSize(3, 3)},
       {QSize(), 1.0, QSize()},
       {QSize(3, 2), 0.0, QSize()},
