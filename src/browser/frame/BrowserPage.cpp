@@ -174,6 +174,11 @@ QLineEdit* BrowserPage::AddField(const char* name, const platform::Place& at, co
   return field;
 }
 
+void BrowserPage::ShowStatus(QLabel* status, const QString& text, const QColor& colour) {
+  status->setText(text);
+  platform::setColour(status, QPalette::WindowText, colour);
+}
+
 QPushButton* BrowserPage::AddBevelButton(const char* name, const platform::Place& at, const QString& caption,
                                          Qt::Edges anchors) {
   auto* button = Add(new QPushButton(caption, this), name, at, anchors);

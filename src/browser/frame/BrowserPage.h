@@ -166,6 +166,8 @@ class BrowserPage : public QWidget {
   // A label: plain text, not selectable, drawing no background.
   QLabel* AddLabel(const char* name, const platform::Place& at, const QString& text, const TextLook& look = {},
                    Qt::Edges anchors = {});
+  // Shows a status line's text in the given colour.
+  static void ShowStatus(QLabel* status, const QString& text, const QColor& colour);
   // A text field with a border, white, black text, read-only or not.
   QLineEdit* AddField(const char* name, const platform::Place& at, const QString& text, bool readOnly,
                       const TextLook& look = {}, Qt::Edges anchors = {});

@@ -19,7 +19,6 @@ class PageRectangle : public QWidget {
 
   explicit PageRectangle(const Look& look, QWidget* parent = nullptr);
 
-  const Look& GetLook() const { return m_Look; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

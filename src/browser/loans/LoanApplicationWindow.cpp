@@ -16,19 +16,13 @@ LoanApplicationWindow::LoanApplicationWindow() : OneWindow(BrowserPageKind::Loan
 
 void LoanApplicationWindow::UpdateDisplay() { ShowFigures(GameState::LoanMax); }
 
-void LoanApplicationWindow::SetStatus(const QString& text, const QColor& colour) {
-  LoanStatus()->setText(text);
-  platform::setColour(LoanStatus(), QPalette::WindowText, colour);
-  LoanStatus()->update();
-}
-
 bool LoanApplicationWindow::LoanAcceptanced() {
   LoanRequest = Rules::LoanAmountOfText(LoanAmountEditField()->text());
   if (Rules::LoanWithinCredit(LoanRequest, GameState::LoanBalance)) {
-    SetStatus(QStringLiteral("Loan Accepted"), QColor(0x00, 0x00, 0x00));
+    ShowStatus(LoanStatus(), QStringLiteral("Loan Accepted"), QColor(0x00, 0x00, 0x00));
     return true;
   }
-  SetStatus(QStringLiteral("Loan Rejected"), QColor(0xFF, 0x00, 0x00));
+  ShowStatus(LoanStatus(), QStringLiteral("Loan Rejected"), QColor(0xFF, 0x00, 0x00));
   platform::prompts().ok(
       QStringLiteral("Loan amount requested is higher than maximum allowed. Request a lower amount."));
   return false;

@@ -32,5 +32,4 @@ class LoanApplicationWindow : public platform::OneWindow<LoanApplicationWindow, 
   qint64 LoanRequest = 0;
 
  private:
-  void SetStatus(const QString& text, const QColor& colour);
 };

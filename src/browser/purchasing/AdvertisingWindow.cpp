@@ -111,19 +111,13 @@ void AdvertisingWindow::UpdateDisplay() {
   m_NewCapitalEditField->setText(platform::integerText(GameState::CurrentCapital));
 }
 
-void AdvertisingWindow::SetStatus(const QString& text, const QColor& colour) {
-  m_StatusStaticText->setText(text);
-  platform::setColour(m_StatusStaticText, QPalette::WindowText, colour);
-  m_StatusStaticText->update();
-}
-
 void AdvertisingWindow::SubmitBevelButton_Action() {
   if (!Rules::PlaceAdvertisingOrder(AdvertisingCost, m_RadioEditField->text(), m_NewspaperField->text(),
                                         m_TVEditField->text())) {
-    SetStatus(QStringLiteral("Order Rejected"), kRed);
+    ShowStatus(m_StatusStaticText, QStringLiteral("Order Rejected"), kRed);
     return;
   }
-  SetStatus(QStringLiteral("Order Processed"), kBlack);
+  ShowStatus(m_StatusStaticText, QStringLiteral("Order Processed"), kBlack);
   Globals::GetOfficeWindow().Refresh();
 }
 
@@ -134,6 +128,6 @@ void AdvertisingWindow::ResetBevelButton_Action() {
   }
   m_NewCapitalEditField->setText(QStringLiteral("0"));
   m_NewCapitalEditField->update();
-  SetStatus(QString(), kBlack);
+  ShowStatus(m_StatusStaticText, QString(), kBlack);
   UpdateDisplay();
 }

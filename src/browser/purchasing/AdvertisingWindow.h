@@ -58,7 +58,6 @@ class AdvertisingWindow : public platform::OneWindow<AdvertisingWindow, BrowserP
 
  private:
   void PriceLabel_Open(QLabel* label, qint64 price);
-  void SetStatus(const QString& text, const QColor& colour);
 
   QLabel* m_StaticText3 = nullptr;
   QLabel* m_StaticText11 = nullptr;

@@ -179,19 +179,14 @@ void PurchasingWindow::UpdateDisplay() {
   }
 }
 
-void PurchasingWindow::SetStatus(const QString& text, const QColor& colour) {
-  m_OrderStatusStaticText->setText(text);
-  platform::setColour(m_OrderStatusStaticText, QPalette::WindowText, colour);
-}
-
 void PurchasingWindow::OrderQtyEditField_TextChange(qint64 index) {
   QLineEdit* member = m_OrderQtyEditField[index];
   const bool returning = platform::readNumber(member->text()) < 0.0;
   platform::setColour(member, QPalette::Text, returning ? kRed : kBlack);
   if (returning)
-    SetStatus(QStringLiteral("Returning Items!"), kRed);
+    ShowStatus(m_OrderStatusStaticText, QStringLiteral("Returning Items!"), kRed);
   else
-    SetStatus(QString(), kBlack);
+    ShowStatus(m_OrderStatusStaticText, QString(), kBlack);
 }
 
 void PurchasingWindow::EasyOrderEditField_TextChange() {
@@ -225,17 +220,17 @@ void PurchasingWindow::ProcessOrder() { Rules::ApplyPartsOrder(Quantities(), Tot
 
 void PurchasingWindow::SubmitBevelButton_Action() {
   if (!CalculateTotalOrderCost()) {
-    SetStatus(QStringLiteral("Order Rejected"), kRed);
+    ShowStatus(m_OrderStatusStaticText, QStringLiteral("Order Rejected"), kRed);
     platform::prompts().ok(QStringLiteral("You do not have enough Capital to submit this order."));
     return;
   }
   if (!VerifyReturn()) {
-    SetStatus(QStringLiteral("Return Rejected"), kRed);
+    ShowStatus(m_OrderStatusStaticText, QStringLiteral("Return Rejected"), kRed);
     platform::prompts().ok(QStringLiteral("You do not have enough units in stock."));
     return;
   }
   ProcessOrder();
-  SetStatus(QStringLiteral("Order Processed"), kBlack);
+  ShowStatus(m_OrderStatusStaticText, QStringLiteral("Order Processed"), kBlack);
   UpdateDisplay();
   Globals::GetOfficeWindow().Refresh();
 }

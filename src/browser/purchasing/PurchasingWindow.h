@@ -70,7 +70,6 @@ class PurchasingWindow : public platform::OneWindow<PurchasingWindow, BrowserPag
  private:
   // The order as the quantity fields hold it, read by the one checked reader.
   Rules::PartQuantities Quantities() const;
-  void SetStatus(const QString& text, const QColor& colour);
 
   using FieldSet = CheckedArray<QLineEdit*, 8>;
   FieldSet m_OrderQtyEditField;
