@@ -144,12 +144,10 @@ class SystemSpeech final : public Speech {
   }
 
   std::unique_ptr<SpeechVoices> Voices() override {
+    // The engine's voices were listed once, when it was chosen: listing
+    // them walks the engine through every language it has.
     std::vector<VoiceEntry> list;
-    try {
-      if (QTextToSpeech* e = engine()) list = listVoices(*e);
-    } catch (...) {
-      list.clear();
-    }
+    if (engine()) list = m_VoiceList;
     if (list.empty()) return std::make_unique<SystemVoices>(std::move(list), QString(), ChannelMaker());
     return std::make_unique<SystemVoices>(std::move(list), m_DefaultVoice,
                                           [factory = m_Factory, name = m_EngineName, live = m_Live](const VoiceEntry& v) {
@@ -194,17 +192,18 @@ class SystemSpeech final : public Speech {
       QTextToSpeech* e = make(m_Factory, name);
       if (!e) continue;
       const QString defaultName = e->voice().name();
-      bool works = false;
+      std::vector<VoiceEntry> voices;
       try {
-        works = e->state() != QTextToSpeech::Error && !listVoices(*e).empty();
+        if (e->state() != QTextToSpeech::Error) voices = listVoices(*e);
       } catch (...) {
-        works = false;
+        voices.clear();
       }
-      if (!works) {
+      if (voices.empty()) {
         delete e;
         continue;
       }
       m_Engine = e;
+      m_VoiceList = std::move(voices);
       m_EngineName = name;
       m_DefaultVoice = defaultName;
       QObject::connect(e, &QTextToSpeech::stateChanged, e, [this](QTextToSpeech::State s) {
@@ -257,6 +256,7 @@ class SystemSpeech final : public Speech {
   QPointer<QTextToSpeech> m_Engine;
   QString m_EngineName;
   QString m_DefaultVoice;
+  std::vector<VoiceEntry> m_VoiceList;  // the chosen engine's voices, listed when it was chosen
   bool m_Tried = false;
   std::deque<QString> m_Waiting;
   std::shared_ptr<Registry> m_Live = std::make_shared<Registry>();
