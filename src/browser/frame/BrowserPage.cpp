@@ -229,13 +229,17 @@ void BrowserPage::Event_Resized() {
 }
 
 void BrowserPage::Event_Close() {
-  Globals::BrowserTop = y();
-  Globals::BrowserLeft = x();
-  Globals::BrowserWidth = width();
-  Globals::BrowserHeight = height();
+  Event_Moved();
+  Event_Resized();
 }
 
 void BrowserPage::CloseBevelButton_Action() { close(); }
+
+void BrowserPage::ShowInstead(BrowserPage* target, bool recentre) {
+  if (recentre) platform::CentreOverOffice(target);
+  target->Show();
+  close();
+}
 
 void BrowserPage::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);

@@ -183,12 +183,21 @@ class BrowserPage : public QWidget {
   // Places every control from its design rectangle for the page's present size.
   void LayOut();
 
+  // Follows a link: the target page, made and opened when it is not open,
+  // comes to the front; then this page closes. With recentre, the target is
+  // first placed over the office again, as the home page's links do.
+  template <class Target>
+  void FollowTo(bool recentre = false) {
+    ShowInstead(Target::instance(), recentre);
+  }
+
   void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
   void CreateFrame();
+  void ShowInstead(BrowserPage* target, bool recentre);
   void Anchor(QWidget* widget, const platform::Place& at, Qt::Edges anchors);
 
   struct Anchored {

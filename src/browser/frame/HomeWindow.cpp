@@ -55,17 +55,10 @@ HomeWindow::HomeWindow() : OneWindow(BrowserPageKind::Home) {
 
 void HomeWindow::StaticText4_Open() { m_StaticText4->setText(Preferences::CompanyName); }
 
-template <class Target>
-void HomeWindow::FollowTo() {
-  Target* page = Target::instance();
-  platform::CentreOverOffice(page);
-  page->Show();
-  close();
-}
-
-void HomeWindow::StaticText5_MouseUp(int, int) { FollowTo<AccountingWindow>(); }
-void HomeWindow::StaticText6_MouseUp(int, int) { FollowTo<PersonnelWindow>(); }
-void HomeWindow::StaticText8_MouseUp(int, int) { FollowTo<BankingWindow>(); }
-void HomeWindow::StaticText9_MouseUp(int, int) { FollowTo<AdvertisingWindow>(); }
-void HomeWindow::StaticText10_MouseUp(int, int) { FollowTo<SalesWindow>(); }
-void HomeWindow::LinkClass1_MouseUp(int, int) { FollowTo<PurchasingWindow>(); }
+// The home page's links place their target over the office again before they show it.
+void HomeWindow::StaticText5_MouseUp(int, int) { FollowTo<AccountingWindow>(true); }
+void HomeWindow::StaticText6_MouseUp(int, int) { FollowTo<PersonnelWindow>(true); }
+void HomeWindow::StaticText8_MouseUp(int, int) { FollowTo<BankingWindow>(true); }
+void HomeWindow::StaticText9_MouseUp(int, int) { FollowTo<AdvertisingWindow>(true); }
+void HomeWindow::StaticText10_MouseUp(int, int) { FollowTo<SalesWindow>(true); }
+void HomeWindow::LinkClass1_MouseUp(int, int) { FollowTo<PurchasingWindow>(true); }

@@ -35,9 +35,6 @@ class HomeWindow : public platform::OneWindow<HomeWindow, BrowserPage> {
   void LinkClass1_MouseUp(int x, int y);    // "Purchasing"
 
  private:
-  template <class Target>
-  void FollowTo();
-
   QLabel* m_StaticText3 = nullptr;
   QLabel* m_StaticText4 = nullptr;
   LinkClass* m_StaticText5 = nullptr;

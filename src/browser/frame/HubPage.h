@@ -37,14 +37,6 @@ class HubPage : public BrowserPage {
   };
   explicit HubPage(const Values& values);
 
-  // Follows a link: the target, made and opened when it is not open, comes
-  // to the front; then this page closes.
-  template <class Target>
-  void FollowTo() {
-    Target::instance()->Show();
-    close();
-  }
-
  private:
   QLabel* m_StaticText3 = nullptr;
   LinkClass* m_StaticText5 = nullptr;

@@ -174,10 +174,7 @@ void LoanPage::StaticText14_Open() { CurrencyLabel_Open(m_StaticText14); }
 void LoanPage::StaticText15_Open() { CurrencyLabel_Open(m_StaticText15); }
 void LoanPage::StaticText16_Open() { CurrencyLabel_Open(m_StaticText16); }
 
-void LoanPage::LinkClass2_MouseUp(int, int) {
-  BankingWindow::instance()->Show();
-  close();
-}
+void LoanPage::LinkClass2_MouseUp(int, int) { FollowTo<BankingWindow>(); }
 
 void LoanPage::ShowFigures(qint64 figure) {
   m_CurrentCapitalEditField->setText(platform::integerText(GameState::CurrentCapital));

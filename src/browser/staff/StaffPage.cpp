@@ -77,10 +77,7 @@ StaffPage::StaffPage(BrowserPageKind kind, std::span<const Control> controls) : 
 QLineEdit* StaffPage::EntryField(Rules::Grade grade) const { return m_Entry.at(Index(grade)); }
 QLabel* StaffPage::WageLabel(Rules::Grade grade) const { return m_WageLabel.at(Index(grade)); }
 
-void StaffPage::LinkClass2_MouseUp(int, int) {
-  PersonnelWindow::instance()->Show();
-  close();
-}
+void StaffPage::LinkClass2_MouseUp(int, int) { FollowTo<PersonnelWindow>(); }
 
 void StaffPage::UpdateDisplay() {
   m_CurrentStaffEditField->setText(platform::formatNumber(double(Rules::StaffCount()), QStringLiteral("##0")));
