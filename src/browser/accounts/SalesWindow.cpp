@@ -121,11 +121,6 @@ void SalesWindow::GraphTypeRadioButton_Action(qint64 index) {
 }
 
 void SalesWindow::HalfScaleCheckBox_Action() {
-  for (qint64 i = 0; i < m_GraphTypeRadioButton.size(); ++i) {
-    if (m_GraphTypeRadioButton[i]->isChecked()) {
-      SelectGraphType(i);
-      break;
-    }
-  }
-  m_GraphCanvas->update();
+  // The graph shown again at the other scale; its Action redraws the canvas.
+  if (const int checked = m_GraphTypeGroup->checkedId(); checked >= 0) SelectGraphType(checked);
 }

@@ -37,10 +37,10 @@ void LoanApplicationWindow::SubmitBevelButton_Action() {
   Rules::GrantLoan(LoanRequest);
   // The current capital keeps the figure from before the loan, and the
   // amount field what was typed.
-  SetField(WeeklyPaymentsEditField(), platform::integerText(GameState::CurrentInterestCost));
-  SetField(MaxLoanAmtEditField(), platform::integerText(GameState::LoanMax));
-  SetField(NewCapitalEditField(), platform::integerText(GameState::CurrentCapital));
+  WeeklyPaymentsEditField()->setText(platform::integerText(GameState::CurrentInterestCost));
+  MaxLoanAmtEditField()->setText(platform::integerText(GameState::LoanMax));
+  NewCapitalEditField()->setText(platform::integerText(GameState::CurrentCapital));
   ResetBevelButton()->setEnabled(false);
 }
 
-void LoanApplicationWindow::ResetBevelButton_Action() { SetField(LoanAmountEditField(), QStringLiteral("0")); }
+void LoanApplicationWindow::ResetBevelButton_Action() { LoanAmountEditField()->setText(QStringLiteral("0")); }

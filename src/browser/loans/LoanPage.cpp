@@ -182,8 +182,3 @@ void LoanPage::ShowFigures(qint64 figure) {
   m_InterestRateEditField->setText(Rules::InterestRateText(GameState::LoanInterestRate));
   m_NewCapitalEditField->setText(platform::integerText(GameState::CurrentCapital));
 }
-
-void LoanPage::SetField(QLineEdit* field, const QString& text) {
-  field->setText(text);
-  field->update();
-}

@@ -75,8 +75,6 @@ class LoanPage : public BrowserPage {
   // Shows the figures in the order the pages fill them: the current
   // capital, the fifth figure, the rate, the new capital.
   void ShowFigures(qint64 figure);
-  // Sets a field's text and redraws it at once.
-  static void SetField(QLineEdit* field, const QString& text);
 
  private:
   void CurrencyLabel_Open(QLabel* label);

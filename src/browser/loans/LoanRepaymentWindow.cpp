@@ -24,13 +24,13 @@ void LoanRepaymentWindow::SubmitBevelButton_Action() {
   Rules::MakeRepayment(amount);
   // The amount field keeps what was typed, and the current capital the
   // figure from the opening or the last Reset.
-  SetField(WeeklyPaymentsEditField(), platform::integerText(GameState::CurrentInterestCost));
-  SetField(NewCapitalEditField(), platform::integerText(GameState::CurrentCapital));
-  SetField(LoanBalanceEditField(), platform::integerText(GameState::LoanBalance));
+  WeeklyPaymentsEditField()->setText(platform::integerText(GameState::CurrentInterestCost));
+  NewCapitalEditField()->setText(platform::integerText(GameState::CurrentCapital));
+  LoanBalanceEditField()->setText(platform::integerText(GameState::LoanBalance));
 }
 
 void LoanRepaymentWindow::ResetBevelButton_Action() {
-  SetField(RepayAmountEditField(), QStringLiteral("0"));
-  SetField(NewCapitalEditField(), platform::integerText(GameState::CurrentCapital));
-  SetField(CurrentCapitalEditField(), platform::integerText(GameState::CurrentCapital));
+  RepayAmountEditField()->setText(QStringLiteral("0"));
+  NewCapitalEditField()->setText(platform::integerText(GameState::CurrentCapital));
+  CurrentCapitalEditField()->setText(platform::integerText(GameState::CurrentCapital));
 }

@@ -103,7 +103,6 @@ void AdvertisingWindow::CalculateAdCost() {
                                                    readNumber(m_NewspaperField->text()),
                                                    readNumber(m_TVEditField->text()));
   m_NewCapitalEditField->setText(platform::integerText(platform::subClamped(GameState::CurrentCapital, AdvertisingCost)));
-  m_NewCapitalEditField->update();
 }
 
 void AdvertisingWindow::UpdateDisplay() {
@@ -122,12 +121,8 @@ void AdvertisingWindow::SubmitBevelButton_Action() {
 }
 
 void AdvertisingWindow::ResetBevelButton_Action() {
-  for (QLineEdit* spots : {m_RadioEditField, m_NewspaperField, m_TVEditField}) {
-    spots->setText(QStringLiteral("0"));
-    spots->update();
-  }
+  for (QLineEdit* spots : {m_RadioEditField, m_NewspaperField, m_TVEditField}) spots->setText(QStringLiteral("0"));
   m_NewCapitalEditField->setText(QStringLiteral("0"));
-  m_NewCapitalEditField->update();
   ShowStatus(m_StatusStaticText, QString(), kBlack);
   UpdateDisplay();
 }

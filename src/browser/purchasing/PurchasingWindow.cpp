@@ -23,7 +23,7 @@ struct PartRow {
   const char* text;
   const char* currency;
 };
-const PartRow kRows[8] = {
+const PartRow kRows[GameState::kParts] = {
     {"StaticText8", "Monitor", "StaticText10"},
     {"StaticText9", "Power Supply", "StaticText11"},
     {"StaticText12", "SIMMS", "StaticText13"},
@@ -169,9 +169,7 @@ void PurchasingWindow::CurrencyLabel_Open(QLabel* label) {
 void PurchasingWindow::UpdateDisplay() {
   using namespace GameState;
   m_CapitalEditField->setText(platform::formatNumber(double(CurrentCapital), QStringLiteral("###,###,##0")));
-  m_CapitalEditField->update();
   m_PotentialEditField->setText(platform::integerText(CurrentProductionPotential));
-  m_PotentialEditField->update();
   for (qint64 i = 0; i < kParts; ++i) {
     m_CostEditField[i]->setText(platform::integerText(PartCost[i]));
     m_RequiredEditField[i]->setText(platform::integerText(RequiredParts[i]));
@@ -197,10 +195,8 @@ void PurchasingWindow::EasyOrderEditField_TextChange() {
 
 void PurchasingWindow::CalculateEasyOrder() {
   const qint64 computers = platform::readInteger(m_EasyOrderEditField->text());
-  for (qint64 i = 0; i < GameState::kParts; ++i) {
+  for (qint64 i = 0; i < GameState::kParts; ++i)
     m_OrderQtyEditField[i]->setText(platform::integerText(Rules::EasyOrderQuantity(computers, i)));
-    m_OrderQtyEditField[i]->update();
-  }
 }
 
 Rules::PartQuantities PurchasingWindow::Quantities() const {
@@ -243,14 +239,12 @@ void PurchasingWindow::ResetBevelButton_Action() {
     ~Lower() { flag = false; }
   } lower{FormReset};
   m_EasyOrderEditField->setText(QStringLiteral("0"));
-  m_EasyOrderEditField->update();
   for (qint64 i = 0; i < GameState::kParts; ++i) {
     QLineEdit* member = m_OrderQtyEditField[i];
     // A field that holds "0" already signals no change: its handling runs here.
     const bool changes = member->text() != QStringLiteral("0");
     member->setText(QStringLiteral("0"));
     if (!changes) OrderQtyEditField_TextChange(i);
-    member->update();
   }
   UpdateDisplay();
 }

@@ -7,6 +7,7 @@
 // Reset clears the form; Close also redraws the office.
 
 #include "browser/frame/BrowserPage.h"
+#include "model/GameState.h"
 #include "model/CheckedArray.h"
 #include "model/rules/Purchasing.h"
 #include "platform/widgets/WindowKit.h"
@@ -71,12 +72,12 @@ class PurchasingWindow : public platform::OneWindow<PurchasingWindow, BrowserPag
   // The order as the quantity fields hold it, read by the one checked reader.
   Rules::PartQuantities Quantities() const;
 
-  using FieldSet = CheckedArray<QLineEdit*, 8>;
+  using FieldSet = CheckedArray<QLineEdit*, GameState::kParts>;
   FieldSet m_OrderQtyEditField;
   FieldSet m_CostEditField;
   FieldSet m_InStockEditField;
   FieldSet m_RequiredEditField;
-  CheckedArray<QLabel*, 8> m_PriceCurrency;
+  CheckedArray<QLabel*, GameState::kParts> m_PriceCurrency;
   PageRectangle* m_Rectangle5 = nullptr;
   QLineEdit* m_EasyOrderEditField = nullptr;
   QLabel* m_EasyOrderLabel = nullptr;

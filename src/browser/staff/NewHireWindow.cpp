@@ -86,9 +86,7 @@ void NewHireWindow::GradeCheck(Rules::Grade grade) {
 void NewHireWindow::CalculateNewHires() {
   const Rules::HiringPreview preview = Rules::PreviewHiring(Requests());
   NewWageCostsEditField()->setText(platform::formatNumber(double(preview.wageCost), QStringLiteral("###,##0")));
-  NewWageCostsEditField()->update();
   NewStaffCapabilityEditField()->setText(platform::formatNumber(double(preview.capability), QStringLiteral("#,##0")));
-  NewStaffCapabilityEditField()->update();
 }
 
 void NewHireWindow::Reset() {
@@ -98,7 +96,6 @@ void NewHireWindow::Reset() {
 
 void NewHireWindow::SubmitBevelButton_Action() {
   Rules::HireStaff(Requests());
-  UpdateDisplay();
   Globals::GetOfficeWindow().Refresh();
   ZeroEntries();
   UpdateDisplay();

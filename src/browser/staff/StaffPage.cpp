@@ -88,10 +88,7 @@ void StaffPage::UpdateDisplay() {
 }
 
 void StaffPage::ZeroEntries() {
-  for (Rules::Grade g : Rules::kAllGrades) {
-    EntryField(g)->setText(QStringLiteral("0"));
-    EntryField(g)->update();
-  }
+  for (Rules::Grade g : Rules::kAllGrades) EntryField(g)->setText(QStringLiteral("0"));
 }
 
 void StaffPage::ShowCurrencySymbol() { m_Symbol->setText(Globals::CurrencySymbol()); }

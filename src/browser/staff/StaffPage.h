@@ -91,7 +91,7 @@ class StaffPage : public BrowserPage {
   virtual void EntryChange(Rules::Grade grade) = 0;
 
   // Writes "0" into each grade's entry field in turn (each write that
-  // changes a text runs that field's handler) and redraws it.
+  // changes a text runs that field's handler).
   void ZeroEntries();
   // The label in front of the new wage bill: the symbol of the currency in
   // force, none for a code the game does not know.

@@ -74,15 +74,6 @@ void WageWindow::Opening() {
   UpdateDisplay();
 }
 
-double& WageWindow::PendingChange(Rules::Grade grade) {
-  switch (grade) {
-    case Rules::Grade::Apprentice: return ApprenticeWage;
-    case Rules::Grade::ProductionLine: return ProductionLineWage;
-    case Rules::Grade::Manager: break;
-  }
-  return ManagerWage;
-}
-
 void WageWindow::ChangeRule(Rules::Grade grade) {
   const double percent = Rules::ReadWagePercent(EntryField(grade)->text());
   const qint64 wage = Rules::WeeklyWage(grade);
@@ -91,23 +82,22 @@ void WageWindow::ChangeRule(Rules::Grade grade) {
     Reset();
     return;
   }
-  PendingChange(grade) = Rules::WageChange(wage, percent);
-  if (const auto text = Rules::AnnualWageText(Rules::ChangedWage(wage, PendingChange(grade))))
+  double& change = m_PendingChange.at(qint64(grade));
+  change = Rules::WageChange(wage, percent);
+  if (const auto text = Rules::AnnualWageText(Rules::ChangedWage(wage, change)))
     WageLabel(grade)->setText(*text);
   CalculateNewWageCost();
 }
 
 void WageWindow::CalculateNewWageCost() {
-  const qint64 bill = Rules::PreviewWageBill({ApprenticeWage, ProductionLineWage, ManagerWage});
+  const qint64 bill = Rules::PreviewWageBill(m_PendingChange);
   NewWageCostsEditField()->setText(platform::formatNumber(double(bill), QStringLiteral("##,##0")));
-  NewWageCostsEditField()->update();
 }
 
 void WageWindow::Reset() {
-  ApprenticeWage = ProductionLineWage = ManagerWage = 0.0;
+  m_PendingChange.fill(0.0);
   ZeroEntries();
   NewWageCostsEditField()->setText(platform::formatNumber(double(GameState::CurrentWageCost), QStringLiteral("##,##0")));
-  NewWageCostsEditField()->update();
   UpdateDisplay();
 }
 
@@ -115,7 +105,6 @@ void WageWindow::SubmitBevelButton_Action() {
   Rules::PerGrade percents{};
   for (Rules::Grade g : Rules::kAllGrades) percents.at(qint64(g)) = Rules::ReadWagePercent(EntryField(g)->text());
   Rules::ChangeWages(percents);
-  UpdateDisplay();
   Globals::GetOfficeWindow().Refresh();
   ZeroEntries();
   UpdateDisplay();

@@ -37,15 +37,16 @@ class WageWindow : public platform::OneWindow<WageWindow, StaffPage> {
   void EntryChange(Rules::Grade grade) override { ChangeRule(grade); }
 
   // The pending change of one weekly wage of each grade, in currency units,
-  // from its accepted percentage.
-  double ApprenticeWage = 0.0;
-  double ProductionLineWage = 0.0;
-  double ManagerWage = 0.0;
+  // from its accepted percentage; indexed by grade like the entry fields.
+  Rules::PerGrade m_PendingChange{};
+  // Each grade's pending change by its own name.
+  double& ApprenticeWage = m_PendingChange[qint64(Rules::Grade::Apprentice)];
+  double& ProductionLineWage = m_PendingChange[qint64(Rules::Grade::ProductionLine)];
+  double& ManagerWage = m_PendingChange[qint64(Rules::Grade::Manager)];
 
  private:
   // A grade's percentage: previewed when the wage stays at or above the
   // grade's minimum, else refused and the whole form cleared.
   void ChangeRule(Rules::Grade grade);
   void Reset();
-  double& PendingChange(Rules::Grade grade);
 };
