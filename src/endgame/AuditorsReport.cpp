@@ -10,32 +10,23 @@
 #include "model/Resources.h"
 #include "model/rules/AuditorsAssessment.h"
 #include "model/rules/Company.h"
+#include "platform/Clock.h"
 #include "platform/Numbers.h"
 #include "platform/PageSurface.h"
 #include "platform/Printing.h"
 
 namespace {
 
-using platform::truncToInteger;
+using platform::centredX;
+using platform::wholePoints;
 
-// The type of each part of the page.
-platform::PageFont typeOf(const char* name, double size, bool bold, bool italic, bool underline = false) {
-  platform::PageFont f;
-  f.name = QString::fromLatin1(name);
-  f.size = size;
-  f.bold = bold;
-  f.italic = italic;
-  f.underline = underline;
-  return f;
-}
-
-const platform::PageFont kIntroduction = typeOf("Times", 14, false, true);
-const platform::PageFont kTitle = typeOf("Times", 24, true, false, true);
-const platform::PageFont kDate = typeOf("times", 10, false, false);
-const platform::PageFont kLabel = typeOf("times", 18, true, true);
-const platform::PageFont kValue = typeOf("times", 18, false, false);
-const platform::PageFont kComment = typeOf("times", 14, false, false);
-const platform::PageFont kEvaluation = typeOf("times", 14, true, true);
+// The type of each part of the page: name, size, bold, italic, underlined.
+const platform::PageFont kTitle{QStringLiteral("Times"), 24, true, false, true};
+const platform::PageFont kDate{QStringLiteral("times"), 10};
+const platform::PageFont kLabel{QStringLiteral("times"), 18, true, true};
+const platform::PageFont kValue{QStringLiteral("times"), 18};
+const platform::PageFont kComment{QStringLiteral("times"), 14};
+const platform::PageFont kEvaluation{QStringLiteral("times"), 14, true, true};
 
 const QString kIntroductionText = QStringLiteral(
     "Your performance has been audited by independant Accountants. Following is a summary of their findings, a "
@@ -47,14 +38,6 @@ const QString kEvaluationText = QStringLiteral("Write your Company Evaluation an
 constexpr double kRowWidth = 450;
 constexpr double kEvaluationWidth = 500;
 
-// A whole number of points, cut toward zero.
-double whole(double v) { return static_cast<double>(truncToInteger(v)); }
-
-// The x at which a text of the current type stands centred on the page.
-double centred(const platform::PageSurface& page, const QString& text) {
-  return whole((page.width() - page.stringWidth(text)) / 2.0);
-}
-
 }  // namespace
 
 QString PositionText(qint64 position) {
@@ -65,32 +48,21 @@ QString PositionText(qint64 position) {
 
 void DrawAuditorsReport(platform::PageSurface& page, const QDate& date) {
   using namespace GameState;
-  const double wp = page.width();
-  const double hp = page.height();
-
-  // Border.
-  page.setPenSize(2);
-  page.drawRoundRect(5, 10, wp - 10, hp - 18, 20, 20);
-  page.setPenSize(1);
-
-  // Introduction: centred on one line where it fits, else wrapped.
-  page.setFont(kIntroduction);
-  if (whole(page.stringWidth(kIntroductionText)) > wp - 60)
-    page.drawWrapped(kIntroductionText, 30, 30, whole(wp - 60));
-  else
-    page.drawString(kIntroductionText, centred(page, kIntroductionText), 30);
+  // Border, and the introduction centred on one line where it fits, else wrapped.
+  platform::drawSheetBorder(page);
+  platform::drawIntroduction(page, kIntroductionText, 30);
 
   // Title and date.
   page.setFont(kTitle);
-  page.drawString(kTitleText, centred(page, kTitleText), 90);
-  double y = whole(90 + page.lineHeight());
+  page.drawString(kTitleText, centredX(page, kTitleText), 90);
+  double y = wholePoints(90 + page.lineHeight());
   const QString dateText = QLocale().toString(date, QLocale::LongFormat);
   page.setFont(kDate);
-  page.drawString(dateText, centred(page, dateText), y - 10);
+  page.drawString(dateText, centredX(page, dateText), y - 10);
 
   // The auditor.
   page.drawScaledPicture(CurrentCapital < 0 ? Resources::Auditor() : Resources::AuditorGirl(), 270, y + 20, 250, 220);
-  y = whole(page.wrappedHeight(dateText, kRowWidth) + y + 20);
+  y = wholePoints(page.wrappedHeight(dateText, kRowWidth) + y + 20);
 
   // The figures, each value after its label.
   const QString rows[][2] = {
@@ -105,11 +77,11 @@ void DrawAuditorsReport(platform::PageSurface& page, const QDate& date) {
   page.setFont(kLabel);
   for (const auto& [label, value] : rows) {
     page.drawWrapped(label, 40, y, kRowWidth);
-    const double valueX = whole(page.stringWidth(label) + 3) + 40;
+    const double valueX = wholePoints(page.stringWidth(label) + 3) + 40;
     page.setFont(kValue);
     page.drawWrapped(value, valueX, y, kRowWidth);
     page.setFont(kLabel);
-    y = whole(page.wrappedHeight(value, kRowWidth) + y + 12);
+    y = wholePoints(page.wrappedHeight(value, kRowWidth) + y + 12);
   }
 
   // The assessment, made now, and the rating it gives.
@@ -117,33 +89,30 @@ void DrawAuditorsReport(platform::PageSurface& page, const QDate& date) {
   const QString ratingLabel = QStringLiteral("Audit Rating: ");
   const double ratingHeight = page.wrappedHeight(ratingLabel, kRowWidth);
   page.drawWrapped(ratingLabel, 40, y, kRowWidth);
-  const double ratingX = whole(page.stringWidth(ratingLabel)) + 40;
+  const double ratingX = wholePoints(page.stringWidth(ratingLabel)) + 40;
   page.setFont(kValue);
   page.drawWrapped(Globals::StarRating(Globals::finalrating, CurrentCapital) + QStringLiteral(" "), ratingX, y, kRowWidth);
   page.setFont(kLabel);
 
   // The auditor's comment.
-  y += whole(ratingHeight + 12);
+  y += wholePoints(ratingHeight + 12);
   const QString commentsLabel = QStringLiteral("Auditor Comments: ");
   page.drawWrapped(commentsLabel, 40, y, kRowWidth);
-  y = whole(page.wrappedHeight(commentsLabel, kRowWidth) + y + 5);
+  y = wholePoints(page.wrappedHeight(commentsLabel, kRowWidth) + y + 5);
   page.setFont(kComment);
   page.drawWrapped(comment, 60, y, kRowWidth);
-  y = whole(page.wrappedHeight(comment, kRowWidth) + y + 10);
+  y = wholePoints(page.wrappedHeight(comment, kRowWidth) + y + 10);
 
   // The student's own evaluation, on ruled lines to the foot of the page.
   page.setFont(kEvaluation);
   page.drawWrapped(kEvaluationText, 40, y + 20, kEvaluationWidth);
   page.setFont(kComment);
-  y = whole(page.wrappedHeight(kEvaluationText, kRowWidth) + y + 30);
-  do {
-    page.drawLine(60, y, wp - 60, y);
-    y += 30;
-  } while (y <= hp - 30);
+  y = wholePoints(page.wrappedHeight(kEvaluationText, kRowWidth) + y + 30);
+  platform::drawAnswerLines(page, y);
 }
 
 void PrintAuditorsReport() {
-  const QDate today = QDate::currentDate();
+  const QDate today = platform::now().date();
   std::unique_ptr<platform::PageSurface> page = platform::beginPrintOut(Globals::PageSetup);
   if (!page) return;
   DrawAuditorsReport(*page, today);

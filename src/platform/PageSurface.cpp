@@ -8,6 +8,8 @@
 #include <QTextLayout>
 #include <QTextOption>
 
+#include "platform/Numbers.h"
+
 namespace platform {
 
 namespace {
@@ -146,6 +148,66 @@ void PageSurface::drawWrapped(const QString& text, double x, double y, double wi
     if (baseline > bottom) break;
     if (!lines.at(i).isEmpty()) drawString(lines.at(i), x, baseline);
   }
+}
+
+namespace {
+
+PageFont introductionFont() {
+  PageFont font{QStringLiteral("Times"), 14};
+  font.italic = true;
+  return font;
+}
+
+}  // namespace
+
+double wholePoints(double value) { return static_cast<double>(truncToInteger(value)); }
+
+double centredX(const PageSurface& page, const QString& text) {
+  return wholePoints((page.width() - page.stringWidth(text)) / 2);
+}
+
+double drawIntroduction(PageSurface& page, const QString& text, double y) {
+  page.setFont(introductionFont());
+  const double room = page.width() - 60;
+  const double width = wholePoints(page.stringWidth(text));
+  if (width > room) {
+    page.drawWrapped(text, 30, y, wholePoints(room));
+    return wholePoints(room);
+  }
+  page.drawString(text, centredX(page, text), y);
+  return width;
+}
+
+double drawTitleAndIntroduction(PageSurface& page, const QString& title, const QString& introduction) {
+  PageFont font{QStringLiteral("Times"), 18};
+  font.bold = true;
+  font.underline = true;
+  page.setFont(font);
+  page.drawString(title, centredX(page, title), 43);
+  const double titleBottom = wholePoints(43 + page.lineHeight());
+
+  // The introduction's baseline is half its own line below 60.
+  page.setFont(introductionFont());
+  const double width = drawIntroduction(page, introduction, 60 + page.lineHeight() / 2);
+  // Its height is taken in the upright type that follows it.
+  font = PageFont{QStringLiteral("Times"), 14};
+  page.setFont(font);
+  return wholePoints(page.wrappedHeight(introduction, width) + titleBottom + 30);
+}
+
+void drawSheetBorder(PageSurface& page) {
+  page.setPenSize(2);
+  page.drawRoundRect(5, 10, page.width() - 10, page.height() - 18, 20, 20);
+  page.setPenSize(1);
+}
+
+void drawAnswerLines(PageSurface& page, double y) {
+  const double w = page.width();
+  const double h = page.height();
+  do {
+    page.drawLine(60, y, w - 60, y);
+    y += 30;
+  } while (y <= h - 30);
 }
 
 PainterSurface::PainterSurface(std::unique_ptr<QPagedPaintDevice> device) : m_Device(std::move(device)) {

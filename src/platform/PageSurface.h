@@ -165,6 +165,31 @@ class PageSurface {
   double m_PenSize = 1.0;
 };
 
+// The pieces the printed sheets share, built from the calls above.
+
+// A whole number of points, cut toward zero; the sheets place everything on
+// whole points.
+double wholePoints(double value);
+// The x at which text in the current font stands centred across the page,
+// on whole points.
+double centredX(const PageSurface& page, const QString& text);
+// An introduction in Times 14 italic (the font it leaves set), its baseline
+// at y: centred on one line where it fits within 30 points of either side,
+// else wrapped from 30 in at the page width less 60. Returns the width it
+// takes, on whole points.
+double drawIntroduction(PageSurface& page, const QString& text, double y);
+// A title in Times 18 bold underlined, centred with its baseline at 43, and
+// under it the introduction (drawIntroduction) with its baseline at 60 plus
+// half a line. Leaves Times 14 set and returns the top of what follows,
+// 30 points below the two.
+double drawTitleAndIntroduction(PageSurface& page, const QString& title, const QString& introduction);
+// The rounded border of a sheet, 5 in from the sides, 10 from the top and 8
+// from the foot, with a pen of 2; the pen is 1 again afterwards.
+void drawSheetBorder(PageSurface& page);
+// Lines to write answers on, 60 in from either side and 30 points apart,
+// the first at y and the rest down to 30 above the foot.
+void drawAnswerLines(PageSurface& page, double y);
+
 // A surface that paints on a printer or a PDF writer. The job is complete
 // when the surface is destroyed.
 class PainterSurface final : public PageSurface {

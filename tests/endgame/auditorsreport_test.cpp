@@ -15,6 +15,7 @@
 #include "model/Globals.h"
 #include "model/Resources.h"
 #include "model/Services.h"
+#include "platform/Clock.h"
 #include "platform/Numbers.h"
 #include "platform/PageSetup.h"
 #include "support/FakePrinting.h"
@@ -262,6 +263,14 @@ TEST_F(AuditorsReport, PageSetupOnlyAtTheFirstPrintAndACancelledPrintLeavesAllAl
   Globals::PrintReport();
   EXPECT_EQ(printing.jobs.size(), 2u);
   EXPECT_EQ(Globals::finalrating, 77);
+}
+
+TEST_F(AuditorsReport, APrintIsDatedByTheGamesClock) {
+  platform::setClock([] { return QDateTime(kDay, QTime(9, 0)); });
+  Globals::PrintReport();
+  platform::setClock({});
+  ASSERT_EQ(printing.jobs.size(), 1u);
+  EXPECT_NE(text(printing.jobs[0].at(0), QLocale().toString(kDay, QLocale::LongFormat)), nullptr);
 }
 
 TEST_F(AuditorsReport, TheBankruptcyBoxPrintsOnlyOnPrintReport) {
