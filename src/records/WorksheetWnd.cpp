@@ -1,7 +1,6 @@
 #include "records/WorksheetWnd.h"
 
 #include <array>
-#include <functional>
 #include <stdexcept>
 
 #include <QCheckBox>
@@ -18,6 +17,7 @@
 #include "platform/Numbers.h"
 #include "platform/Printing.h"
 #include "platform/Random.h"
+#include "platform/widgets/Canvas.h"
 #include "platform/widgets/FormKit.h"
 #include "records/TextArea.h"
 #include "records/WorksheetPrint.h"
@@ -34,26 +34,6 @@ constexpr platform::Place kHeadingST{104, 14, 437, 26};
 
 QFont arial(int size, bool bold) { return FamilyFont(QStringLiteral("Arial"), QFont::SansSerif, size, bold); }
 
-// A widget that paints itself with a function, guarded.
-class Painted final : public QWidget {
- public:
-  Painted(QWidget* parent, std::function<void(QPainter&, const QWidget&)> paint)
-      : QWidget(parent), m_Paint(std::move(paint)) {
-    setFocusPolicy(Qt::NoFocus);
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    platform::guard([this] {
-      QPainter painter(this);
-      m_Paint(painter, *this);
-    });
-  }
-
- private:
-  std::function<void(QPainter&, const QWidget&)> m_Paint;
-};
-
 }  // namespace
 
 WorksheetWnd::WorksheetWnd(QWidget* parent)
@@ -65,22 +45,22 @@ WorksheetWnd::WorksheetWnd(QWidget* parent)
   setMaximumSize(800, 600);
 
   // The portrait in a white frame with rounded corners.
-  m_RoundRectangle1 = place(new Painted(this,
-                                        [](QPainter& g, const QWidget& w) {
-                                          g.setRenderHint(QPainter::Antialiasing);
-                                          g.setPen(QPen(Qt::black, 1));
-                                          g.setBrush(Qt::white);
-                                          g.drawRoundedRect(QRectF(w.rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
-                                        }),
-                            "RoundRectangle1", {20, 10, 80, 80});
-  m_Canvas1 = place(new Painted(m_RoundRectangle1,
-                                [this](QPainter& g, const QWidget&) {
-                                  const QImage picture = Portrait(m_I);
-                                  if (picture.isNull()) return;
-                                  g.setRenderHint(QPainter::SmoothPixmapTransform);
-                                  g.drawImage(QRect(0, 0, 66, 66), picture);
-                                }),
-                    "Canvas1", {7, 7, 66, 66});
+  auto* frame = new Canvas(this);
+  frame->Paint = [](Canvas& c, QPainter& g) {
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(Qt::black, 1));
+    g.setBrush(Qt::white);
+    g.drawRoundedRect(QRectF(c.rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+  };
+  m_RoundRectangle1 = place(frame, "RoundRectangle1", {20, 10, 80, 80});
+  auto* portrait = new Canvas(m_RoundRectangle1);
+  portrait->Paint = [this](Canvas&, QPainter& g) {
+    const QImage picture = Portrait(m_I);
+    if (picture.isNull()) return;
+    g.setRenderHint(QPainter::SmoothPixmapTransform);
+    g.drawImage(QRect(0, 0, 66, 66), picture);
+  };
+  m_Canvas1 = place(portrait, "Canvas1", {7, 7, 66, 66});
 
   m_OKBtn = place(new QPushButton(QStringLiteral("Continue"), this), "OKBtn", kOKBtn);
   m_OKBtn->setDefault(true);
