@@ -12,6 +12,7 @@
 #include "model/Preferences.h"
 #include "model/Resources.h"
 #include "model/StringResponder.h"
+#include "model/rules/Advisers.h"
 #include "platform/Clock.h"
 #include "platform/Guard.h"
 #include "platform/Prompts.h"
@@ -29,12 +30,6 @@ constexpr double kRestingFace = 0.1;
 const char* const kIntroduction =
     "I'm Zovid Vivi your secretary. I will assist you with the day to day running of the company. "
     "You can also ask me questions to keep up to date with happenings around the factory.";
-
-QString Greeting(int hour) {
-  if (hour < 12) return QStringLiteral("Good Morning");
-  if (hour < 18) return QStringLiteral("Good Afternoon");
-  return QStringLiteral("Good Evening");
-}
 
 QFont PointFont(QWidget* w, int points) {
   QFont f = w->font();
@@ -110,7 +105,7 @@ void SecretaryDialogWindow::SetResponder(std::unique_ptr<StringResponder> respon
 // ---- opening --------------------------------------------------------------------
 
 void SecretaryDialogWindow::Event_Open() {
-  const QString greeting = Greeting(platform::now().time().hour());
+  const QString greeting = Rules::Greeting(platform::now().time().hour());
   const QString answers = Resources::Path(QStringLiteral("Responses.txt"));
   if (!QFileInfo(answers).isFile()) {
     // Without her answers there is no meeting: the program ends, through the
