@@ -1,7 +1,5 @@
 #include "advisers/FileWindow.h"
 
-#include <limits>
-
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +9,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "model/CheckedArray.h"
 #include "model/Globals.h"
 #include "model/Preferences.h"
 #include "model/Resources.h"
@@ -117,8 +116,7 @@ QImage FileWindow::BlankCanvas() const {
 }
 
 void FileWindow::ShowPart(qint64 n) {
-  const std::size_t i = static_cast<std::size_t>(n < 0 ? std::numeric_limits<qint64>::max() : n);
-  const QImage scaled = ConstrainPicture(Globals::PartPict.at(i), m_PartPictureCanvas->height());
+  const QImage scaled = ConstrainPicture(checkedAt(Globals::PartPict, n), m_PartPictureCanvas->height());
   QImage canvas = BlankCanvas();
   if (scaled.isNull() || canvas.isNull()) {
     platform::prompts().ok(QStringLiteral("Not enough memory to draw part picture."));
@@ -129,9 +127,9 @@ void FileWindow::ShowPart(qint64 n) {
   // A part without a picture shows a blank canvas, never the part before's.
   m_PartPictureCanvas->setPixmap(QPixmap::fromImage(canvas));
 
-  const QString& name = Globals::PartName.at(i);
+  const QString& name = checkedAt(Globals::PartName, n);
   m_PartNameStaticText->setText(name);
-  QString& stored = Globals::PartDesc.at(i);
+  QString& stored = checkedAt(Globals::PartDesc, n);
   stored.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   stored.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   const QString text = stored;
