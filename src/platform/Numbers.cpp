@@ -1,5 +1,6 @@
 #include "platform/Numbers.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <locale.h>
@@ -72,6 +73,18 @@ double scanNumber(const QString& text, QChar decimal, QChar group) {
   return strtod_l(out.c_str(), nullptr, cLocale);
 }
 
+template <class Real>
+QString shortestFixedText(Real value) {
+  if (std::isnan(value) || value == Real(0)) return QStringLiteral("0");
+  if (std::isinf(value)) value = Real(value > 0 ? kNumberLimit : -kNumberLimit);
+  // Room for the longest fixed text of a double: 309 digits before the
+  // point, or 324 places after it.
+  char buffer[400];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+  if (result.ec != std::errc()) return QStringLiteral("0");
+  return QString::fromLatin1(buffer, qsizetype(result.ptr - buffer));
+}
+
 }  // namespace
 
 double readNumber(const QString& text) { return clampRead(scanNumber(text, u'.', QChar())); }
@@ -115,6 +128,9 @@ qint64 mulClamped(qint64 a, qint64 b) {
 qint64 readInteger(const QString& text) { return truncToInteger(readNumber(text)); }
 
 QString integerText(qint64 value) { return QString::number(value); }
+
+QString decimalText(double value) { return shortestFixedText(value); }
+QString decimalText(float value) { return shortestFixedText(value); }
 
 QString formatNumber(double value, const QString& picture, const QLocale& locale) {
   // Split the picture into prefix, digit field and suffix. A backslash makes

@@ -36,6 +36,14 @@ qint64 readInteger(const QString& text);
 // Decimal text of a whole number ("-12", "0").
 QString integerText(qint64 value);
 
+// A real number as plain decimal text with the fewest digits that read back as
+// the same number: "10", "12.5", "-3.25", "0.0000002" (never an exponent).
+// NaN and -0 give "0"; infinities give the ends of the read range (+-1e12).
+// The float form gives the fewest digits for a float ("12.3", not the
+// digits of the double nearest 12.3f).
+QString decimalText(double value);
+QString decimalText(float value);
+
 // Number shown by a picture such as "###,###,##0", "$#,##0.00", "#%" or "-#,##0":
 // literal text around the digit field; "0" forces a digit, "#" shows one only
 // when needed (so 0 under "#" shows nothing); "," asks for grouping with the

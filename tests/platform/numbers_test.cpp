@@ -38,6 +38,27 @@ TEST(TruncToInteger, NeverOverflows) {
   EXPECT_EQ(readInteger(QStringLiteral("99999999999999999999")), 1000000000000);
 }
 
+TEST(DecimalText, ShortestPlainDecimalsThatReadBack) {
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  struct Case { double value; const char* text; };
+  const Case cases[] = {
+      {10.0, "10"},         {12.5, "12.5"},       {-3.25, "-3.25"},        {0.1, "0.1"},
+      {0.0, "0"},           {-0.0, "0"},          {std::nan(""), "0"},     {1e12, "1000000000000"},
+      {inf, "1000000000000"}, {-inf, "-1000000000000"}, {2e-7, "0.0000002"}, {1.23456789, "1.23456789"},
+      {0.1 + 0.2, "0.30000000000000004"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(decimalText(c.value), c.text) << c.value;
+    if (std::isfinite(c.value)) {
+      EXPECT_EQ(readNumber(decimalText(c.value)), c.value) << c.value;
+    }
+  }
+  // A float keeps the fewest digits of a float, not those of the nearest double.
+  EXPECT_EQ(decimalText(12.3f), "12.3");
+  EXPECT_EQ(decimalText(0.01f), "0.01");
+  EXPECT_EQ(decimalText(-0.0f), "0");
+}
+
 TEST(FormatNumber, Pictures) {
   const QLocale us(QLocale::English, QLocale::UnitedStates);
   struct Case { double value; const char* picture; const char* text; };

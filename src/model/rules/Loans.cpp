@@ -1,6 +1,5 @@
 #include "model/rules/Loans.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "model/GameState.h"
@@ -71,15 +70,6 @@ void MakeRepayment(qint64 amount) {
   Globals::gsavegame = true;
 }
 
-QString InterestRateText(double rate) {
-  if (std::isnan(rate) || rate == 0.0) return QStringLiteral("0");
-  if (std::isinf(rate)) rate = rate > 0 ? platform::kNumberLimit : -platform::kNumberLimit;
-  // Room for the longest fixed text of a double: 309 digits before the
-  // point, or 324 places after it.
-  char buffer[400];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, rate, std::chars_format::fixed);
-  if (result.ec != std::errc()) return QStringLiteral("0");
-  return QString::fromLatin1(buffer, int(result.ptr - buffer));
-}
+QString InterestRateText(double rate) { return platform::decimalText(rate); }
 
 }  // namespace Rules

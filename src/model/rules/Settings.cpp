@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 
 #include "model/Globals.h"
@@ -54,13 +53,9 @@ void StoreCurrencySymbol(const QString& typed) {
 float TaxRateOfText(const QString& text) { return static_cast<float>(platform::readNumber(text)); }
 
 QString TaxRateText(float rate) {
-  if (!std::isfinite(rate) || rate == 0.0f) return QStringLiteral("0");
-  // A float has at most 39 digits before the point and needs at most 45
-  // after it to be told apart.
-  char buffer[200];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, rate, std::chars_format::fixed);
-  if (result.ec != std::errc()) return QStringLiteral("0");
-  return QString::fromLatin1(buffer, int(result.ptr - buffer));
+  // An infinite rate shows as none.
+  if (!std::isfinite(rate)) return QStringLiteral("0");
+  return platform::decimalText(rate);
 }
 
 }  // namespace Rules

@@ -35,14 +35,8 @@ const GradeRow& RowOf(Grade grade) {
 bool KnownCurrency() { return Globals::ccurrency >= 0 && Globals::ccurrency <= 3; }
 
 // A percentage as the log quotes it: the whole number as typed ("3", "-16"),
-// or the shortest decimals of a fraction ("1.5").
-QString PercentText(double percent) {
-  if (percent == std::trunc(percent)) return platform::integerText(StoreFigure(percent));
-  QString text = QString::number(percent, 'f', 6);
-  while (text.endsWith(u'0')) text.chop(1);
-  if (text.endsWith(u'.')) text.chop(1);
-  return text;
-}
+// or every decimal of a fraction that is needed to tell it apart ("1.5").
+QString PercentText(double percent) { return platform::decimalText(percent); }
 
 }  // namespace
 

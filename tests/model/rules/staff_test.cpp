@@ -225,3 +225,14 @@ TEST_F(StaffRules, RepeatedRaisesNeverWrapTheBill) {
   EXPECT_EQ(GameState::CurrentWageCost, 6'000'000'000'000);
   EXPECT_EQ(Rules::PreviewWageBill({1e15, 1e15, 1e15}), 6'000'000'000'000);
 }
+
+// The log quotes a typed percentage with every decimal it needs, however many.
+TEST_F(StaffRules, TheLogQuotesEveryDecimalOfAPercentage) {
+  struct Case { Rules::PerGrade percents; const char* quoted; };
+  const Case cases[] = {
+      {{1.23456789, 0, 0}, "1.23456789% apprentice, 0% production line and 0% managerial"},
+      {{0, 1e-7, -2.5}, "0% apprentice, 0.0000001% production line and -2.5% managerial"},
+  };
+  for (const Case& c : cases)
+    EXPECT_TRUE(Rules::WageEntry(c.percents).contains(QString::fromUtf8(c.quoted))) << Rules::WageEntry(c.percents).toStdString();
+}
