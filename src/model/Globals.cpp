@@ -24,6 +24,8 @@ QString CurrencySymbolFor(qint64 code) {
 
 QString CurrencySymbol() { return CurrencySymbolFor(ccurrency); }
 
+bool KnownCurrency() { return ccurrency >= 0 && ccurrency <= 3; }
+
 OfficeServices& GetOfficeWindow() {
   OfficeServices* office = officeAccessor ? officeAccessor() : nullptr;
   if (!office) throw platform::NilObject("office window");

@@ -65,6 +65,8 @@ inline qint64 BrowserHeight = 0;
 QString CurrencySymbolFor(qint64 code);
 // The symbol of the currency in force.
 QString CurrencySymbol();
+// Whether the currency in force is one of the four codes the game knows (0..3).
+bool KnownCurrency();
 
 // The office window, created on first use by the accessor the windows install.
 OfficeServices& GetOfficeWindow();

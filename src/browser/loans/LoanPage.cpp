@@ -164,7 +164,7 @@ void LoanPage::Opening() {
 }
 
 void LoanPage::CurrencyLabel_Open(QLabel* label) {
-  if (Globals::ccurrency < 0 || Globals::ccurrency > 3) return;
+  if (!Globals::KnownCurrency()) return;
   label->setText(Globals::CurrencySymbol());
 }
 

@@ -85,7 +85,7 @@ void AdvertisingWindow::Opening() {
 
 void AdvertisingWindow::PriceLabel_Open(QLabel* label, qint64 price) {
   // Any other currency keeps the form's dollar prices.
-  if (Globals::ccurrency < 0 || Globals::ccurrency > 3) return;
+  if (!Globals::KnownCurrency()) return;
   label->setText(Globals::CurrencySymbol() + platform::integerText(price));
 }
 

@@ -16,7 +16,7 @@ qint64 AdvertisingSpotCost(double radio, double newspaper, double tv) {
 }
 
 QString AdvertisingOrderEntry(const QString& radio, const QString& newspaper, const QString& tv, qint64 cost) {
-  if (Globals::ccurrency < 0 || Globals::ccurrency > 3) return QString();
+  if (!Globals::KnownCurrency()) return QString();
   return QStringLiteral("Advertising Order for ") + radio + QStringLiteral(" radio, ") + newspaper +
          QStringLiteral(" newspaper and ") + tv + QStringLiteral(" TV spots were placed at a cost of ") +
          Globals::CurrencySymbol() + platform::integerText(cost) + QStringLiteral(".");

@@ -10,9 +10,6 @@ namespace Rules {
 
 namespace {
 
-// The four currency codes the game knows; under any other no line is logged.
-bool KnownCurrency() { return Globals::ccurrency >= 0 && Globals::ccurrency <= 3; }
-
 // The charge and the credit left after the balance has changed.
 void SetChargeAndCredit() {
   GameState::CurrentInterestCost = WeeklyInterest(GameState::LoanBalance, GameState::LoanInterestRate);
@@ -36,14 +33,14 @@ bool LoanWithinCredit(qint64 request, qint64 balance) { return request <= Credit
 bool RepaymentAllowed(qint64 amount, qint64 balance, qint64 capital) { return amount <= balance && amount <= capital; }
 
 QString LoanEntry(qint64 request, qint64 balance) {
-  if (!KnownCurrency()) return QString();
+  if (!Globals::KnownCurrency()) return QString();
   const QString s = Globals::CurrencySymbol();
   return QStringLiteral("A bank loan was approved for ") + s + platform::integerText(request) +
          QStringLiteral(" creating a total loan balance of ") + s + platform::integerText(balance) + u'.';
 }
 
 QString RepaymentEntry(qint64 amount, qint64 balance) {
-  if (!KnownCurrency()) return QString();
+  if (!Globals::KnownCurrency()) return QString();
   const QString s = Globals::CurrencySymbol();
   return QStringLiteral("A payment of ") + s + platform::integerText(amount) +
          QStringLiteral(" was made on the bank loan leaving a balance of ") + s + platform::integerText(balance) + u'.';

@@ -32,8 +32,6 @@ const GradeRow& RowOf(Grade grade) {
   return rows[std::clamp<int>(int(grade), 0, 2)];
 }
 
-bool KnownCurrency() { return Globals::ccurrency >= 0 && Globals::ccurrency <= 3; }
-
 // A percentage as the log quotes it: the whole number as typed ("3", "-16"),
 // or every decimal of a fraction that is needed to tell it apart ("1.5").
 QString PercentText(double percent) { return platform::decimalText(percent); }
@@ -78,7 +76,7 @@ QString HiringEntry(const WholePerGrade& requests) {
                   QStringLiteral(" apprentice, ") + integerText(requests.at(1)) +
                   QStringLiteral(" production line and ") + integerText(requests.at(2)) +
                   QStringLiteral(" managerial positions. ");
-  if (KnownCurrency())
+  if (Globals::KnownCurrency())
     entry += QStringLiteral("The weekly wage cost is now ") + Globals::CurrencySymbol() +
              platform::formatNumber(double(GameState::CurrentWageCost), QStringLiteral("###,##0"));
   return entry;
@@ -119,7 +117,7 @@ QString BelowMinimumWageMessage(Grade grade) {
 }
 
 std::optional<QString> AnnualWageText(qint64 weeklyWage) {
-  if (!KnownCurrency()) return std::nullopt;
+  if (!Globals::KnownCurrency()) return std::nullopt;
   // The symbol stands in front as it is, whatever characters it holds.
   const double thousands = double(platform::mulClamped(weeklyWage, 52)) / 1000.0;
   return Globals::CurrencySymbol() + platform::formatNumber(thousands, QStringLiteral("###.0\\k"));
@@ -136,7 +134,7 @@ qint64 PreviewWageBill(const PerGrade& changes) {
 
 QString WageEntry(const PerGrade& percents) {
   if (std::all_of(percents.begin(), percents.end(), [](double p) { return p == 0.0; })) return QString();
-  const QString symbol = KnownCurrency() ? Globals::CurrencySymbol() : QString();
+  const QString symbol = Globals::KnownCurrency() ? Globals::CurrencySymbol() : QString();
   return QStringLiteral("The following wage adjustments were made: ") + PercentText(percents.at(0)) +
          QStringLiteral("% apprentice, ") + PercentText(percents.at(1)) + QStringLiteral("% production line and ") +
          PercentText(percents.at(2)) + QStringLiteral("% managerial positions. ") +
