@@ -5,6 +5,7 @@
 #include "model/GameState.h"
 #include "model/Globals.h"
 #include "model/rules/Company.h"
+#include "model/rules/SalesHistory.h"
 #include "platform/Clock.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
@@ -134,7 +135,7 @@ QString AnalystAdvice() {
 
 MarketTrendPage MarketTrendPageAt(qint64 week) {
   MarketTrendPage page;
-  page.first = platform::truncToInteger(double(week) / 20.0) * 20;
+  page.first = HistorySpanStart(week);
   // The last entry is never drawn: the page ends on entry 50 from there on.
   const qint64 last = GameState::MarketTrends.lastIndex() - 1;
   for (qint64 i = 0; i < qint64(page.values.size()); ++i) {

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "model/rules/SalesHistory.h"
+
 namespace Rules {
 
 // The characters of a meeting: 0 personnel manager, 1 production manager,
@@ -55,9 +57,9 @@ QString AnalystAdvice();
 // factor times 100000 (from entry 50 on, entry 50's), and the point of the
 // current week.
 struct MarketTrendPage {
-  qint64 first = 0;                  // index of the page's first week
-  std::array<double, 21> values{};   // the points, week first + i at x = i
-  qint64 cursor = -1;                // the current week's point
+  qint64 first = 0;                           // index of the page's first week
+  std::array<double, kHistoryBars> values{};  // the points, week first + i at x = i
+  qint64 cursor = -1;                         // the current week's point
 };
 MarketTrendPage MarketTrendPageAt(qint64 week);
 
