@@ -8,8 +8,6 @@
 // menu bar (the office surface) keeps that 4:3 shape, and every control is set
 // from its design rectangle in proportion to the surface's present size.
 
-#include <functional>
-
 #include <QImage>
 #include <QMargins>
 #include <QMainWindow>

@@ -48,7 +48,6 @@ QWidget* canvas(QWidget* parent) {
 QColor ProductionWindow::BackgroundColour() { return SceneIcons::BackgroundColour(); }
 
 ProductionWindow::ProductionWindow(QWidget* parent) : OneWindow(parent) {
-  setAttribute(Qt::WA_DeleteOnClose);  // a closed scene gives back what it holds
   Layout();
   CreateControls();
 }

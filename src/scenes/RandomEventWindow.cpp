@@ -28,7 +28,6 @@ using platform::place;
 }  // namespace
 
 RandomEventWindow::RandomEventWindow(QWidget* parent) : OneWindow(parent) {
-  setAttribute(Qt::WA_DeleteOnClose);  // a closed scene gives back what it holds
   Layout();
   CreateControls();
   Canvas1_Open();

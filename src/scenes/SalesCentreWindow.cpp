@@ -52,7 +52,6 @@ QImage hallPicture() {
 QColor SalesCentreWindow::BackgroundColour() { return SceneIcons::BackgroundColour(); }
 
 SalesCentreWindow::SalesCentreWindow(QWidget* parent) : OneWindow(parent) {
-  setAttribute(Qt::WA_DeleteOnClose);  // a closed scene gives back what it holds
   Layout();
   CreateControls();
   platform::guard([this] { Event_Open(); });

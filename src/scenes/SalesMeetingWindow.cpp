@@ -2,14 +2,12 @@
 
 #include <algorithm>
 
-#include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 
 #include "model/GameState.h"
@@ -42,7 +40,6 @@ using platform::place;
 QColor SalesMeetingWindow::BackgroundColour() { return QColor(0xFF, 0xD9, 0x59); }
 
 SalesMeetingWindow::SalesMeetingWindow(QWidget* parent) : OneWindow(parent) {
-  setAttribute(Qt::WA_DeleteOnClose);  // a closed scene gives back what it holds
   Layout();
   CreateControls();
   UnitPriceEditField_Open();

@@ -6,7 +6,6 @@
 // to end a week.
 
 #include <QDialog>
-#include <QPixmap>
 
 #include "platform/widgets/WindowKit.h"
 

@@ -8,7 +8,6 @@
 // identity, the early start-up and the desktop's open-document requests.
 
 #include <exception>
-#include <functional>
 
 #include <QFont>
 #include <QString>

@@ -19,7 +19,6 @@ namespace Rules {
 
 // The grades, always in this order.
 enum class Grade { Apprentice = 0, ProductionLine = 1, Manager = 2 };
-inline constexpr qint64 kGrades = 3;
 inline constexpr std::array<Grade, 3> kAllGrades{Grade::Apprentice, Grade::ProductionLine, Grade::Manager};
 
 // A figure for one grade each, in the grades' order.

@@ -15,7 +15,6 @@ class Canvas : public QWidget {
  public:
   explicit Canvas(QWidget* parent = nullptr);
 
-  std::function<void(Canvas&)> Open;
   std::function<void(Canvas&, QPainter&)> Paint;
   std::function<bool(Canvas&, int x, int y)> MouseDown;
   std::function<void(Canvas&, int x, int y)> MouseUp;
