@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -95,12 +97,14 @@ TEST(Install, DesktopDescriptionsValidateAndAgree) {
 }
 
 // An install into a fresh prefix, and a staged one as a package build makes:
-// every file is in its standard place and listed in install_manifest.txt, so
-// that deleting the listed files removes Marlet; only a real install also
-// refreshes the desktop's shared caches. (One test: both write the build
-// folder's one manifest.)
-TEST(Install, EveryFileInItsPlaceAndInTheManifest) {
+// every file is in its standard place and listed in install_manifest.txt;
+// only a real install also refreshes the desktop's shared caches. The
+// uninstall target then removes every listed file, blanks in names and all,
+// and refreshes the caches again, so that they no longer know Marlet. (One
+// test: both write and read the build folder's one manifest.)
+TEST(Install, EveryFileInItsPlaceInTheManifestAndRemovedAgain) {
   const QString cmake = tool("cmake");
+  const QString iconCache = QStandardPaths::findExecutable(QStringLiteral("gtk-update-icon-cache"));
   for (const bool staged : {false, true}) {
     SCOPED_TRACE(staged ? "staged (DESTDIR)" : "into a prefix");
     QTemporaryDir dir;
@@ -110,6 +114,16 @@ TEST(Install, EveryFileInItsPlaceAndInTheManifest) {
     if (staged) {
       env.insert("DESTDIR", dir.path());
       prefix = QStringLiteral("/usr");
+    }
+    // A prefix whose icon theme is described is one whose icon cache the
+    // install and the removal refresh.
+    const bool icons = !staged && !iconCache.isEmpty();
+    if (icons) {
+      ASSERT_TRUE(QDir(dir.path()).mkpath("share/icons/hicolor"));
+      QFile theme(dir.filePath("share/icons/hicolor/index.theme"));
+      ASSERT_TRUE(theme.open(QIODevice::WriteOnly));
+      theme.write("[Icon Theme]\nName=Hicolor\nComment=Fallback icon theme\nDirectories=48x48/apps\n\n"
+                  "[48x48/apps]\nSize=48\nContext=Applications\nType=Threshold\n");
     }
     const Outcome install = run(cmake, {"--install", MARLET_BUILD_DIR, "--prefix", prefix}, env);
     ASSERT_EQ(install.code, 0) << install.output.toStdString();
@@ -147,19 +161,63 @@ TEST(Install, EveryFileInItsPlaceAndInTheManifest) {
     }
     const QSet<QString> present = filesUnder(root.path());
     for (const QString& file : listed) EXPECT_TRUE(present.contains(file)) << "listed, not installed: " << file.toStdString();
+    const QString theme = QStringLiteral("share/icons/hicolor/index.theme");
     int caches = 0;
     for (const QString& file : present - listed) {
+      if (icons && file == theme) continue;
       EXPECT_TRUE(!staged && isSharedCache(file)) << "installed, not listed: " << file.toStdString();
       ++caches;
     }
-    if (staged) continue;
-    EXPECT_GT(caches, 0) << "a real install refreshes the caches";
+    if (!staged) {
+      EXPECT_GT(caches, 0) << "a real install refreshes the caches";
+      // The refreshed caches: "*.marlet" is a kind of zip archive of its own,
+      // and Marlet is the program that opens it.
+      EXPECT_TRUE(readText(root.filePath("share/mime/globs2")).contains("application/x-marlet:*.marlet"));
+      EXPECT_TRUE(readText(root.filePath("share/mime/subclasses")).contains("application/x-marlet application/zip"));
+      EXPECT_TRUE(readText(root.filePath("share/applications/mimeinfo.cache"))
+                      .contains("application/x-marlet=" + kId + ".desktop;"));
+      if (icons) {
+        EXPECT_TRUE(readText(root.filePath("share/icons/hicolor/icon-theme.cache")).contains("marlet"));
+      }
+    }
 
-    // The refreshed caches: "*.marlet" is a kind of zip archive of its own,
-    // and Marlet is the program that opens it.
-    EXPECT_TRUE(readText(root.filePath("share/mime/globs2")).contains("application/x-marlet:*.marlet"));
-    EXPECT_TRUE(readText(root.filePath("share/mime/subclasses")).contains("application/x-marlet application/zip"));
-    EXPECT_TRUE(readText(root.filePath("share/applications/mimeinfo.cache"))
-                    .contains("application/x-marlet=" + kId + ".desktop;"));
+    // The removal, as the README tells it, twice: the second finds nothing
+    // left to remove and succeeds all the same.
+    EXPECT_TRUE(std::any_of(listed.begin(), listed.end(), [](const QString& f) { return f.contains(' '); }))
+        << "names with blanks are among those removed";
+    for (int round = 1; round <= 2; ++round) {
+      SCOPED_TRACE(round);
+      const Outcome removal = run(cmake, {"--build", MARLET_BUILD_DIR, "--target", "uninstall"}, env);
+      ASSERT_EQ(removal.code, 0) << removal.output.toStdString();
+      EXPECT_TRUE(removal.output.contains(round == 1 ? QStringLiteral("Removed %1 files of Marlet (0 listed were")
+                                                             .arg(listed.size())
+                                                       : QStringLiteral("Removed 0 files of Marlet")))
+          << removal.output.toStdString();
+    }
+    // Nothing of Marlet's is left, its own folder neither; only the shared
+    // caches stay, and they no longer know Marlet's file type, program or icons.
+    for (const QString& file : filesUnder(root.path()))
+      EXPECT_TRUE(isSharedCache(file) || (icons && file == theme)) << "left behind: " << file.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(root.filePath("share/marlet")));
+    if (staged) continue;
+    EXPECT_FALSE(readText(root.filePath("share/mime/globs2")).contains("marlet"));
+    EXPECT_FALSE(readText(root.filePath("share/mime/subclasses")).contains("marlet"));
+    EXPECT_FALSE(QFileInfo::exists(root.filePath("share/mime/application/x-marlet.xml")));
+    EXPECT_FALSE(readText(root.filePath("share/applications/mimeinfo.cache")).contains("marlet"));
+    // (An icon theme left without icons keeps no cache at all.)
+    if (icons) {
+      EXPECT_FALSE(readText(root.filePath("share/icons/hicolor/icon-theme.cache")).contains("marlet"));
+    }
   }
+}
+
+// A removal without an install from this build removes nothing and says so.
+// (The manifest it names does not exist.)
+TEST(Install, RemovalWithoutAManifestFailsAndSaysWhy) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const Outcome removal = run(tool("cmake"), {"-DMANIFEST=" + dir.filePath("install_manifest.txt"), "-P",
+                                              MARLET_BUILD_DIR "/install/marlet-uninstall.cmake"});
+  EXPECT_NE(removal.code, 0);
+  EXPECT_TRUE(removal.output.contains("Nothing to remove")) << removal.output.toStdString();
 }
