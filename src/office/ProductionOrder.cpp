@@ -18,7 +18,7 @@ namespace {
 
 // The order as typed (or pasted): its leading number, whole part, at most 1e12.
 qint64 ReadOrder(Office1024Window& office) {
-  return platform::readInteger(office.ProductionOrderEditField()->text());
+  return platform::truncToInteger(platform::readAmount(office.ProductionOrderEditField()->text()));
 }
 
 // "0", selected, with the focus: ready for the next order.

@@ -19,7 +19,7 @@ double clampRead(double v) {
 }
 
 // Scans the leading number of text into plain ASCII ("-12.5e3") and converts it.
-double scanNumber(const QString& text, QChar decimal, QChar group) {
+double scanNumber(const QString& text) {
   std::string out;
   qsizetype i = 0;
   const qsizetype n = text.size();
@@ -29,19 +29,12 @@ double scanNumber(const QString& text, QChar decimal, QChar group) {
     ++i;
   }
   bool digits = false;
-  while (i < n) {
-    const QChar c = text[i];
-    if (c >= u'0' && c <= u'9') {
-      out += char(c.unicode());
-      digits = true;
-      ++i;
-    } else if (!group.isNull() && c == group && digits && i + 1 < n && text[i + 1].isDigit()) {
-      ++i;
-    } else {
-      break;
-    }
+  while (i < n && text[i] >= u'0' && text[i] <= u'9') {
+    out += char(text[i].unicode());
+    digits = true;
+    ++i;
   }
-  if (i < n && text[i] == decimal) {
+  if (i < n && text[i] == u'.') {
     ++i;
     out += '.';
     while (i < n && text[i] >= u'0' && text[i] <= u'9') {
@@ -87,15 +80,12 @@ QString shortestFixedText(Real value) {
 
 }  // namespace
 
-double readNumber(const QString& text) { return clampRead(scanNumber(text, u'.', QChar())); }
+double readNumber(const QString& text) { return clampRead(scanNumber(text)); }
 
-double readLocaleNumber(const QString& text, const QLocale& locale) {
-  const QString dp = locale.decimalPoint();
-  const QString gs = locale.groupSeparator();
-  const QChar decimal = dp.size() == 1 ? dp[0] : QChar(u'.');
-  QChar group = gs.size() == 1 ? gs[0] : QChar();
-  if (group == decimal) group = QChar();
-  return clampRead(scanNumber(text, decimal, group));
+double readAmount(const QString& text) {
+  QString ungrouped = text;
+  ungrouped.remove(u',');
+  return readNumber(ungrouped);
 }
 
 qint64 truncToInteger(double value) {

@@ -1,6 +1,7 @@
 #pragma once
-// Checked numbers: every number typed by a player or read from a file goes
-// through readNumber, and every real-to-whole conversion through truncToInteger.
+// Checked numbers: every number read from a file goes through readNumber,
+// every number typed by a player through readAmount (readNumber with its
+// commas ignored), and every real-to-whole conversion through truncToInteger.
 
 #include <QLocale>
 #include <QString>
@@ -16,9 +17,12 @@ inline constexpr double kNumberLimit = 1e12;
 // the result is clamped to +-1e12. The decimal mark is ".".
 double readNumber(const QString& text);
 
-// As readNumber, with the decimal mark and group separator of a locale
-// (group separators inside the digits are skipped).
-double readLocaleNumber(const QString& text, const QLocale& locale);
+// An amount as a player types it on a page or in a meeting, and as the
+// program groups a figure it writes: a comma groups digits and is ignored
+// wherever it stands ("1,000" is 1000, "9,99" is 999, "1,5" is 15); the rest
+// is read as readNumber reads it ("." the decimal point, the leading number,
+// else 0). Every typed number goes through this one reading.
+double readAmount(const QString& text);
 
 // Truncation toward zero that never overflows: NaN gives 0, values beyond the
 // 64-bit range give its ends.

@@ -5,7 +5,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -99,7 +98,7 @@ void SalesMeetingWindow::ContinueBtn_Action() {
   }
   Globals::ppcumulativeweeklytotal = 0;
 
-  const double typed = platform::readLocaleNumber(m_UnitPriceEditField->text(), QLocale());
+  const double typed = platform::readAmount(m_UnitPriceEditField->text());
   GameState::CurrentUnitPrice = platform::truncToInteger(typed);
   const qint64 price = GameState::CurrentUnitPrice;
   const double cost = GameState::CalculatePartsCost();

@@ -351,6 +351,22 @@ TEST_F(ProductionOrderTest, PastedHugeOrder) {
   EXPECT_TRUE(runner.titles.isEmpty());
 }
 
+// The mask takes digits only, but a pasted order is read as every page reads
+// an amount: a comma groups digits.
+TEST_F(ProductionOrderTest, PastedGroupedOrder) {
+  for (Path path : {Path::Return, Path::HotSpot}) {
+    SCOPED_TRACE(pathName(path));
+    StartNewCompany();
+    prompts.shown.clear();
+    field().setText(QStringLiteral("1,2"));
+    place(path);
+    EXPECT_TRUE(prompts.shown.empty());
+    EXPECT_EQ(Globals::ppcumulativeweeklytotal, 12);
+    EXPECT_EQ(GameState::ProductionPassed[0] + GameState::ProductionFailed[0], 12);
+    EXPECT_EQ(GameState::CurrentProductionPotential, 8);
+  }
+}
+
 // After the game: the Return path stops every order once the game is over;
 // the hot spot stops orders only after the 52nd week.
 TEST_F(ProductionOrderTest, GameOver) {

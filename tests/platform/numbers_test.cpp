@@ -19,13 +19,26 @@ TEST(ReadNumber, TakesTheLeadingNumberOnly) {
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(readNumber(QString::fromUtf8(c.text)), c.value) << c.text;
 }
 
-TEST(ReadNumber, LocaleFormUsesTheLocalesMarks) {
-  const QLocale de(QLocale::German, QLocale::Germany);
-  EXPECT_DOUBLE_EQ(readLocaleNumber(QStringLiteral("1.234,5"), de), 1234.5);
-  EXPECT_DOUBLE_EQ(readLocaleNumber(QStringLiteral("399,9"), de), 399.9);
-  const QLocale us(QLocale::English, QLocale::UnitedStates);
-  EXPECT_DOUBLE_EQ(readLocaleNumber(QStringLiteral("2,401.5"), us), 2401.5);
-  EXPECT_DOUBLE_EQ(readLocaleNumber(QStringLiteral("9e99"), us), 1e12);
+// A typed amount: commas group digits wherever they stand and are ignored,
+// in every locale; the rest reads as a file's number does.
+TEST(ReadAmount, CommasGroupDigitsAndAreIgnored) {
+  struct Case { const char* text; double value; };
+  const Case cases[] = {
+      {"1,000", 1000},      {"9,99", 999},        {"1,5", 15},          {"2,401.5", 2401.5},
+      {"-2,600", -2600},    {"1,000,000", 1e6},   {",5", 5},            {"1,,000", 1000},
+      {"1,", 1},            {",", 0},             {"", 0},              {"abc", 0},
+      {"12ab", 12},         {" 45", 45},          {"1.5,5", 1.55},      {"1 000", 1},
+      {"1e308", 1e12},      {"-9e99", -1e12},     {"1,e3", 1000},       {"nan", 0},
+  };
+  const QLocale pinned = QLocale();
+  for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedKingdom), QLocale(QLocale::German, QLocale::Germany)}) {
+    QLocale::setDefault(locale);
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(readAmount(QString::fromUtf8(c.text)), c.value) << c.text;
+  }
+  QLocale::setDefault(pinned);
+  // Ten thousand nines pasted in one go, with commas or without.
+  EXPECT_EQ(readAmount(QString(10000, u'9')), 1e12);
+  EXPECT_EQ(readAmount(QString(10000, u'9').replace(u'9', QStringLiteral("9,"))), 1e12);
 }
 
 TEST(TruncToInteger, NeverOverflows) {

@@ -80,6 +80,8 @@ TEST_F(SalesMeetingTest, PriceIsQuestionedOnlyFarFromThePartsCostAndStoredAsAWho
       {"2400", "", Choice::Action, 2400, 800.0 / 2400.0, true, 0},
       {"400", "", Choice::Action, 400, 2.0, true, 80},
       {"1600", "", Choice::Action, 1600, 0.5, true, 36},
+      {"1,600", "", Choice::Action, 1600, 0.5, true, 36},  // a comma groups digits
+      {"2,401", over("$2,401.00", "$800.00"), Choice::Cancel, 2401, 1.0, false, -1},
       {"2401", over("$2,401.00", "$800.00"), Choice::Action, 2401, 800.0 / 2401.0, true, 0},
       {"2401", over("$2,401.00", "$800.00"), Choice::Cancel, 2401, 1.0, false, -1},
       {"399.9", under("$399.00", "$800.00"), Choice::Action, 399, 800.0 / 399.0, true, 80},
@@ -140,11 +142,17 @@ TEST_F(SalesMeetingTest, WithoutPartsCostsAFreeComputerIsNotQuestionedAndSellsNo
   EXPECT_EQ(soldInScene, 0);
 }
 
-TEST_F(SalesMeetingTest, PriceIsReadWithTheLocalDecimalMark) {
+// The price is read as every page reads an amount: a comma groups digits in
+// every locale, "." is the decimal point; only the question shows the
+// locale's marks.
+TEST_F(SalesMeetingTest, PriceIsReadAsOnEveryPageWhateverTheLocale) {
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-  world.prompts.answers = {Choice::Cancel};
-  press(QStringLiteral("399,9"));
+  world.prompts.answers = {Choice::Cancel, Choice::Cancel};
+  press(QStringLiteral("9,99"));
+  const qint64 grouped = GameState::CurrentUnitPrice;
+  press(QStringLiteral("399.9"));
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  EXPECT_EQ(grouped, 999);
   EXPECT_EQ(GameState::CurrentUnitPrice, 399);
   ASSERT_EQ(world.prompts.shown.size(), 1u);
   EXPECT_TRUE(world.prompts.shown[0].message.startsWith(QStringLiteral("Your selected price of $399,00 is under")));

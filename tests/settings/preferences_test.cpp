@@ -229,7 +229,8 @@ TEST_F(PreferencesTest, TheRateIsReadFromItsTextAndTakesFourCharacters) {
     const char* typed;
     float rate;
     const char* shownAgain;
-  } cases[] = {{"17.5", 17.5f, "17.5"}, {"abc", 0.0f, "0"}, {"12.3", 12.3f, "12.3"}, {"8%", 8.0f, "8"}, {"", 0.0f, "0"}};
+  } cases[] = {{"17.5", 17.5f, "17.5"}, {"abc", 0.0f, "0"}, {"12.3", 12.3f, "12.3"}, {"8%", 8.0f, "8"}, {"", 0.0f, "0"},
+               {"1,5", 15.0f, "15"}};  // a comma groups digits, as on every page
   for (const auto& c : cases) {
     PreferenceWindow* w = open();
     type(w->gstEF(), c.typed);

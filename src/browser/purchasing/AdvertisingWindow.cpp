@@ -98,10 +98,10 @@ void AdvertisingWindow::NewspaperField_TextChange() { CalculateAdCost(); }
 void AdvertisingWindow::TVEditField_TextChange() { CalculateAdCost(); }
 
 void AdvertisingWindow::CalculateAdCost() {
-  using platform::readNumber;
-  AdvertisingCost = Rules::AdvertisingSpotCost(readNumber(m_RadioEditField->text()),
-                                                   readNumber(m_NewspaperField->text()),
-                                                   readNumber(m_TVEditField->text()));
+  using platform::readAmount;
+  AdvertisingCost = Rules::AdvertisingSpotCost(readAmount(m_RadioEditField->text()),
+                                               readAmount(m_NewspaperField->text()),
+                                               readAmount(m_TVEditField->text()));
   m_NewCapitalEditField->setText(platform::integerText(platform::subClamped(GameState::CurrentCapital, AdvertisingCost)));
 }
 

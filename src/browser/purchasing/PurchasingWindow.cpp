@@ -179,7 +179,7 @@ void PurchasingWindow::UpdateDisplay() {
 
 void PurchasingWindow::OrderQtyEditField_TextChange(qint64 index) {
   QLineEdit* member = m_OrderQtyEditField[index];
-  const bool returning = platform::readNumber(member->text()) < 0.0;
+  const bool returning = platform::readAmount(member->text()) < 0.0;
   platform::setColour(member, QPalette::Text, returning ? kRed : kBlack);
   if (returning)
     ShowStatus(m_OrderStatusStaticText, QStringLiteral("Returning Items!"), kRed);
@@ -194,14 +194,14 @@ void PurchasingWindow::EasyOrderEditField_TextChange() {
 }
 
 void PurchasingWindow::CalculateEasyOrder() {
-  const qint64 computers = platform::readInteger(m_EasyOrderEditField->text());
+  const qint64 computers = platform::truncToInteger(platform::readAmount(m_EasyOrderEditField->text()));
   for (qint64 i = 0; i < GameState::kParts; ++i)
     m_OrderQtyEditField[i]->setText(platform::integerText(Rules::EasyOrderQuantity(computers, i)));
 }
 
 Rules::PartQuantities PurchasingWindow::Quantities() const {
   Rules::PartQuantities order;
-  for (qint64 i = 0; i < GameState::kParts; ++i) order[i] = platform::readNumber(m_OrderQtyEditField[i]->text());
+  for (qint64 i = 0; i < GameState::kParts; ++i) order[i] = platform::readAmount(m_OrderQtyEditField[i]->text());
   return order;
 }
 

@@ -69,11 +69,7 @@ const char* const kRejected[] = {"DICK", "FUCK", "PRICK", "SHIT", "COCK"};
 
 }  // namespace
 
-double TopTenCapitalValue(const QString& text) {
-  QString digits = text;
-  digits.remove(QLatin1Char(','));
-  return platform::readNumber(digits);
-}
+double TopTenCapitalValue(const QString& text) { return platform::readAmount(text); }
 
 QString TopTenCapitalText(qint64 capital) {
   return platform::formatNumber(double(capital), QStringLiteral("###,###,##0"), QLocale::c());

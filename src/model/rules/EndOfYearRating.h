@@ -32,8 +32,9 @@ namespace Rules {
 
 using TopTenTable = decltype(Preferences::TopTen);
 
-// The value of a capital text of the table: its commas removed, the leading
-// number read; a text that starts with no number is worth 0.
+// The value of a capital text of the table, read as a typed amount is: its
+// commas ignored, the leading number read; a text that starts with no number
+// is worth 0.
 double TopTenCapitalValue(const QString& text);
 
 // The text the table keeps for a capital: whole units grouped in thousands

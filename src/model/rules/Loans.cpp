@@ -19,7 +19,7 @@ void SetChargeAndCredit() {
 }  // namespace
 
 qint64 LoanAmountOfText(const QString& text) {
-  return platform::truncToInteger(std::fabs(platform::readNumber(text)));
+  return platform::truncToInteger(std::fabs(platform::readAmount(text)));
 }
 
 qint64 CreditLeft(qint64 balance) { return platform::subClamped(kLoanCeiling, balance); }

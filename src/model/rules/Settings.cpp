@@ -50,7 +50,7 @@ void StoreCurrencySymbol(const QString& typed) {
   }
 }
 
-float TaxRateOfText(const QString& text) { return static_cast<float>(platform::readNumber(text)); }
+float TaxRateOfText(const QString& text) { return static_cast<float>(platform::readAmount(text)); }
 
 QString TaxRateText(float rate) {
   // An infinite rate shows as none.

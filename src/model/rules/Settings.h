@@ -35,7 +35,8 @@ void RenameCompany(const QString& name);
 // other codes the stored symbol stays.
 void StoreCurrencySymbol(const QString& typed);
 
-// The sales-tax rate of a typed text: the number it starts with, else 0.
+// The sales-tax rate of a typed text: the typed amount it starts with (a
+// comma groups digits, "1,5" is 15), else 0.
 float TaxRateOfText(const QString& text);
 // The rate as the settings and the accounts show it: plain decimal notation
 // with "." in every locale, no exponent and no trailing zeros, the shortest

@@ -49,7 +49,7 @@ qint64 StoreFigure(double value) {
 
 // ---- hiring --------------------------------------------------------------------
 
-qint64 ReadStaffRequest(const QString& text) { return StoreFigure(platform::readNumber(text)); }
+qint64 ReadStaffRequest(const QString& text) { return StoreFigure(platform::readAmount(text)); }
 
 bool RequestLeavesStaff(qint64 level, qint64 request) { return double(level) + double(request) >= 0.0; }
 
@@ -99,7 +99,7 @@ qint64 AnnualMinimumWage(Grade grade) { return RowOf(grade).annualMinimum; }
 
 double WeeklyMinimumWage(Grade grade) { return double(AnnualMinimumWage(grade)) / 52.0; }
 
-double ReadWagePercent(const QString& text) { return platform::readNumber(text); }
+double ReadWagePercent(const QString& text) { return platform::readAmount(text); }
 
 double WageChange(qint64 wage, double percent) { return percent * double(wage) * 0.01; }
 

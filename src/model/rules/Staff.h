@@ -37,9 +37,9 @@ qint64 StoreFigure(double value);
 
 // ---- hiring --------------------------------------------------------------------
 
-// A request of the hiring page: the checked reading of the text, truncated
-// toward zero, since only whole staff are hired ("2.9" asks for 2, "0.5" and
-// "-0.5" for none, "" and "-" for none).
+// A request of the hiring page: the typed amount (commas group digits,
+// "1,000" asks for 1000), truncated toward zero, since only whole staff are
+// hired ("2.9" asks for 2, "0.5" and "-0.5" for none, "" and "-" for none).
 qint64 ReadStaffRequest(const QString& text);
 
 // Whether a request leaves the grade some staff (its level plus the request
@@ -76,8 +76,8 @@ qint64 AnnualMinimumWage(Grade grade);
 // The weekly minimum: the annual minimum / 52, unrounded.
 double WeeklyMinimumWage(Grade grade);
 
-// A percentage of the wage page: the checked reading of the text (fractions
-// kept; "" and "-" read 0).
+// A percentage of the wage page: the typed amount (fractions kept, a comma
+// groups digits so "1,5" is 15; "" and "-" read 0).
 double ReadWagePercent(const QString& text);
 
 // The change of one weekly wage by a percentage, in currency units:

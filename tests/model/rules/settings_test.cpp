@@ -77,6 +77,7 @@ TEST(SettingsRules, TaxRateReadsTheLeadingNumberAndShowsInShortestForm) {
       {"10", 10.0f, "10"},     {"17.5", 17.5f, "17.5"}, {"12.3", 12.3f, "12.3"}, {"abc", 0.0f, "0"},
       {"", 0.0f, "0"},         {"7%", 7.0f, "7"},       {"-100", -100.0f, "-100"}, {"1e3", 1000.0f, "1000"},
       {" 8.", 8.0f, "8"},      {".5", 0.5f, "0.5"},     {"0.01", 0.01f, "0.01"},   {"nan", 0.0f, "0"},
+      {"1,5", 15.0f, "15"},    {"17,5", 175.0f, "175"},
   };
   for (const Case& c : cases) {
     const float rate = Rules::TaxRateOfText(QString::fromUtf8(c.typed));

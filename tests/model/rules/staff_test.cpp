@@ -32,7 +32,8 @@ class StaffRules : public ::testing::Test {
 TEST_F(StaffRules, RequestsAreWholeStaff) {
   struct Case { const char* text; qint64 request; };
   const Case cases[] = {{"2", 2},   {"-12", -12}, {"2.9", 2}, {"0.5", 0},   {"-0.5", 0},
-                        {"", 0},    {"-", 0},     {"x3", 0},  {"3x", 3},    {"1e99", 1'000'000'000'000}};
+                        {"", 0},    {"-", 0},     {"x3", 0},  {"3x", 3},    {"1e99", 1'000'000'000'000},
+                        {"1,000", 1000},          {"-1,000", -1000},      {"1,5", 15}};
   for (const Case& c : cases) EXPECT_EQ(Rules::ReadStaffRequest(QString::fromUtf8(c.text)), c.request) << c.text;
 }
 
@@ -142,7 +143,8 @@ TEST_F(StaffRules, MinimumWageTestsTheWageSubmitStores) {
 
 TEST_F(StaffRules, PercentagesReadAsNumbers) {
   struct Case { const char* text; double percent; };
-  const Case cases[] = {{"3", 3}, {"-16", -16}, {"1.5", 1.5}, {"", 0}, {"-", 0}, {"00", 0}, {"x", 0}};
+  const Case cases[] = {{"3", 3}, {"-16", -16}, {"1.5", 1.5}, {"", 0}, {"-", 0}, {"00", 0}, {"x", 0},
+                        {"1,5", 15}, {"-1,", -1}, {",5", 5}};
   for (const Case& c : cases) EXPECT_EQ(Rules::ReadWagePercent(QString::fromUtf8(c.text)), c.percent) << c.text;
 }
 
