@@ -167,7 +167,7 @@ QString StarRecordText(const StarRecord& record, bool keepTerminator, bool subst
   QString text;
   for (const auto& l : record.Body) text += l + QLatin1Char('\n');
   if (keepTerminator) text += QStringLiteral("*\n");
-  if (substituteCurrency && KnownCurrency()) text.replace(QLatin1Char('$'), CurrencySymbol());
+  if (substituteCurrency) text = WithCurrencySymbol(text);
   const qsizetype star = text.indexOf(QLatin1Char('*'));
   if (star >= 0) text.remove(star, 1);
   return text;

@@ -26,6 +26,11 @@ QString CurrencySymbol() { return CurrencySymbolFor(ccurrency); }
 
 bool KnownCurrency() { return ccurrency >= 0 && ccurrency <= 3; }
 
+QString WithCurrencySymbol(QString text) {
+  if (KnownCurrency()) text.replace(QLatin1Char('$'), CurrencySymbol());
+  return text;
+}
+
 OfficeServices& GetOfficeWindow() {
   OfficeServices* office = officeAccessor ? officeAccessor() : nullptr;
   if (!office) throw platform::NilObject("office window");

@@ -67,6 +67,10 @@ QString CurrencySymbolFor(qint64 code);
 QString CurrencySymbol();
 // Whether the currency in force is one of the four codes the game knows (0..3).
 bool KnownCurrency();
+// A shipped text with every "$" turned into the symbol of the currency in
+// force, as the part descriptions, worksheets and the secretary's answers
+// show their amounts; under a code the game does not know, every "$" stays.
+QString WithCurrencySymbol(QString text);
 
 // The office window, created on first use by the accessor the windows install.
 OfficeServices& GetOfficeWindow();

@@ -136,7 +136,8 @@ void SecretaryDialogWindow::Event_Open() {
 
 void SecretaryDialogWindow::HandleEntry() {
   if (!m_Zovid) throw platform::NilObject("the secretary's answers");
-  m_Discussion->setPlainText(m_Zovid->FindMatch(m_Entry->toPlainText()));
+  // Her answers write amounts with "$", shown (and spoken) in the player's currency.
+  m_Discussion->setPlainText(Globals::WithCurrencySymbol(m_Zovid->FindMatch(m_Entry->toPlainText())));
   if (!Preferences::SpeechOn) return;
   m_Entry->clear();
   platform::ReadAloudSteps steps;

@@ -12,6 +12,7 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTextLayout>
 
@@ -310,12 +311,18 @@ QString answerFault(const QString& answer, const QFont& font) {
   // end like sentences.
   if (!answer.front().isUpper()) return QStringLiteral("does not start with a capital");
   if (!QStringLiteral(".!?").contains(answer.back())) return QStringLiteral("does not end a sentence");
+  // Amounts are written with "$", which the meeting shows as the player's
+  // own symbol; no other symbol, and no "$" without an amount after it.
   for (const QChar c : answer)
-    if (c.category() == QChar::Symbol_Currency) return QStringLiteral("holds a currency symbol");
+    if (c.category() == QChar::Symbol_Currency && c != u'$') return QStringLiteral("holds a currency symbol");
+  static const QRegularExpression bareDollar(QStringLiteral("\\$(?![0-9])"));
+  if (bareDollar.match(answer).hasMatch()) return QStringLiteral("a $ without an amount");
   static const QRegularExpression abbreviation(QStringLiteral("\\b(e\\.g|i\\.e|etc|approx|mr|mrs|dr|vs)\\."),
                                                 QRegularExpression::CaseInsensitiveOption);
   if (const auto m = abbreviation.match(answer); m.hasMatch()) return QStringLiteral("abbreviation ") + m.captured();
-  if (laidOutHeight(answer, font) > kTextHeight) return QStringLiteral("does not fit the Discussion area");
+  // It fits with a symbol of three letters in place of every "$".
+  if (laidOutHeight(QString(answer).replace(u'$', QStringLiteral("kr.")), font) > kTextHeight)
+    return QStringLiteral("does not fit the Discussion area");
   return {};
 }
 
@@ -355,30 +362,42 @@ QStringList everyAnswerTo(const StringResponder& r, const QString& question) {
   return answers;
 }
 
-TEST_F(StringResponderTest, TypicalStudentQuestionsGetKeyedAnswers) {
+// Questions that students ask, each with the topics whose answers fit it:
+// one fixture a line, the question, a TAB and keys of the answer file's lines
+// joined by "/". The first topic is the one the question is about; the others
+// are lines whose keys the question also holds and whose answers still fit.
+// Every answer the question can draw belongs to one of them, and at least one
+// to the first: no fallback, no answer from a line the question only brushes.
+TEST_F(StringResponderTest, StudentQuestionsGetFittingAnswers) {
   const StringResponder r = shippedResponder();
-  QFile fixture(QStringLiteral(MARLET_FIXTURES_DIR "/data/secretary-questions.txt"));
-  ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
-  const QStringList lines = responder::SplitLines(QString::fromUtf8(fixture.readAll()));
-  ASSERT_FALSE(lines.isEmpty());
-  for (const QString& line : lines) {
-    // Each line: a question, a TAB, and a key of the topic it must reach.
-    const QStringList fields = line.split(QLatin1Char('\t'));
-    ASSERT_EQ(fields.size(), 2) << line.toStdString();
-    const QString& question = fields.at(0);
-    SCOPED_TRACE(question.toStdString());
-    QStringList topic;
-    for (qsizetype k = 0; k < r.SearchFor().size(); ++k)
-      if (r.SearchFor().at(k) == fields.at(1)) topic << r.RespondWith().at(k);
-    ASSERT_FALSE(topic.isEmpty()) << "no key " << fields.at(1).toStdString();
+  for (const char* name : {"secretary-questions.txt", "secretary-student-questions.txt"}) {
+    QFile fixture(QStringLiteral(MARLET_FIXTURES_DIR "/data/") + QString::fromLatin1(name));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly)) << name;
+    const QStringList lines = responder::SplitLines(QString::fromUtf8(fixture.readAll()));
+    ASSERT_GE(lines.size(), 40) << name;
+    for (const QString& line : lines) {
+      const QStringList fields = line.split(QLatin1Char('\t'));
+      ASSERT_EQ(fields.size(), 2) << line.toStdString();
+      const QString& question = fields.at(0);
+      SCOPED_TRACE(question.toStdString());
+      const QStringList topics = fields.at(1).split(QLatin1Char('/'));
+      QStringList main;
+      QSet<QString> fitting;
+      for (qsizetype k = 0; k < r.SearchFor().size(); ++k) {
+        if (!topics.contains(r.SearchFor().at(k))) continue;
+        fitting.insert(r.RespondWith().at(k));
+        if (r.SearchFor().at(k) == topics.front()) main << r.RespondWith().at(k);
+      }
+      ASSERT_FALSE(main.isEmpty()) << "no key " << topics.front().toStdString();
 
-    const QStringList answers = everyAnswerTo(r, question);
-    bool reachesTopic = false;
-    for (const QString& a : answers) {
-      EXPECT_FALSE(r.RandomResponse().contains(a)) << "a fallback: " << a.toStdString();
-      reachesTopic = reachesTopic || topic.contains(a);
+      bool reachesTopic = false;
+      for (const QString& a : everyAnswerTo(r, question)) {
+        EXPECT_FALSE(r.RandomResponse().contains(a)) << "a fallback: " << a.toStdString();
+        EXPECT_TRUE(fitting.contains(a)) << "off the topic: " << a.toStdString();
+        reachesTopic = reachesTopic || main.contains(a);
+      }
+      EXPECT_TRUE(reachesTopic);
     }
-    EXPECT_TRUE(reachesTopic);
   }
 }
 

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "model/GameFiles.h"
+#include "model/Globals.h"
 #include "office/HotSpotClass.h"
 #include "model/StringResponder.h"
 #include "secretary/SecretaryDialogWindow.h"
@@ -34,7 +35,7 @@ QStringList keyedAnswers(const QString& question) {
   QStringList out;
   for (qsizetype i = 0; i < all.SearchFor().size(); ++i)
     if (!all.SearchFor().at(i).isEmpty() && question.contains(all.SearchFor().at(i), Qt::CaseInsensitive))
-      out << all.RespondWith().at(i);
+      out << Globals::WithCurrencySymbol(all.RespondWith().at(i));
   return out;
 }
 
@@ -256,6 +257,43 @@ TEST_F(MeetingTest, WithoutHerAnswersTheProgramQuitsWithAFaultStatus) {
   EXPECT_GE(quits, 1);
   EXPECT_EQ(platform::exitStatus(), 1);
   platform::setExitStatus(0);
+}
+
+// Her answers write amounts with "$"; she shows and says them in the
+// player's currency, and under a code the game does not know the "$" stays,
+// as in the worksheets.
+TEST_F(MeetingTest, HerAmountsAreInThePlayersCurrency) {
+  UseResources(resources.path());
+  PutResource(QStringLiteral("Responses.txt"), "rent\tThe rent is $100 a week, $5,200 a year.\n\tPardon?\n");
+  struct Case {
+    qint64 code;
+    const char* symbol;
+    const char* shown;
+  };
+  const Case cases[] = {{0, "", "The rent is $100 a week, $5,200 a year."},
+                        {1, "", "The rent is \u00a3100 a week, \u00a35,200 a year."},
+                        {2, "", "The rent is \u20ac100 a week, \u20ac5,200 a year."},
+                        {3, "Kr", "The rent is Kr100 a week, Kr5,200 a year."},
+                        {3, "$", "The rent is $100 a week, $5,200 a year."},
+                        {7, "Kr", "The rent is $100 a week, $5,200 a year."}};
+  Preferences::SpeechOn = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    Globals::ccurrency = c.code;
+    Globals::currencysymbol = QString::fromUtf8(c.symbol);
+    speech.channels.clear();
+    SecretaryDialogWindow& w = Open();
+    Ask(w, QStringLiteral("What is the RENT?"));
+    EXPECT_EQ(w.Discussion()->toPlainText(), QString::fromUtf8(c.shown));
+    EXPECT_EQ(speech.channelTexts(), QStringList{QStringLiteral("Kal: ") + QString::fromUtf8(c.shown)});
+    Ask(w, QStringLiteral("and the weather?"));
+    EXPECT_EQ(w.Discussion()->toPlainText(), QStringLiteral("Pardon?"));
+    w.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  Globals::ccurrency = 0;
+  Globals::currencysymbol.clear();
+  EXPECT_TRUE(prompts.shown.empty()) << prompts.messages().join(" | ").toStdString();
 }
 
 TEST_F(MeetingTest, AFileWithoutFallbacksReportsTheQuestionNoKeyMatches) {
