@@ -1,0 +1,1014 @@
+// Checks the figures that the shipped texts state against the game's own.
+//   marlet-figures RESOURCES [--all]
+// Reads every text of the resources folder (the worksheets, the newspaper, the
+// staff and marketing advice, the parts catalogue, the secretary's answers and
+// the handbook's source), finds each amount that one of the claims below
+// knows, and prints it beside the game's figure, which it works out from the
+// game's own start values and rules. In the texts whose "$" the game turns
+// into the player's currency, an amount of money must carry the "$".
+//
+// The exit status is 1 when a figure differs, when a claim finds nothing any
+// more (its text was rewritten: mend the claim with it), or when the texts
+// cannot be read. With --all it also lists the numbers no claim covers (the
+// sums of the exercises, sizes of discs...), for a writer looking for a
+// figure of the game that needs a claim.
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTextStream>
+
+#include "model/DataFiles.h"
+#include "model/GameState.h"
+#include "model/Globals.h"
+#include "model/Preferences.h"
+#include "model/Resources.h"
+#include "model/StaffDialogClass.h"
+#include "model/rules/Accounts.h"
+#include "model/rules/Advertising.h"
+#include "model/rules/Advisers.h"
+#include "model/rules/AuditorsAssessment.h"
+#include "model/rules/Company.h"
+#include "model/rules/Loans.h"
+#include "model/rules/Production.h"
+#include "model/rules/RandomEvents.h"
+#include "model/rules/Sales.h"
+#include "model/rules/SalesHistory.h"
+#include "model/rules/Staff.h"
+#include "platform/Random.h"
+
+namespace {
+
+QTextStream out(stdout);
+
+// ---- searching the rules ----------------------------------------------------------
+
+// The largest whole number from lo to hi for which holds is true, where holds
+// is true up to some point and false after it; lo - 1 when it holds nowhere.
+qint64 largestWhere(qint64 lo, qint64 hi, const std::function<bool(qint64)>& holds) {
+  if (!holds(lo)) return lo - 1;
+  while (lo < hi) {
+    const qint64 mid = lo + (hi - lo + 1) / 2;
+    if (holds(mid)) lo = mid;
+    else hi = mid - 1;
+  }
+  return lo;
+}
+
+// The point from 0 to 1 where below turns from true to false.
+double edgeBetween(const std::function<bool(double)>& below, double lo = 0.0, double hi = 1.0) {
+  for (int i = 0; i < 80; ++i) {
+    const double mid = (lo + hi) / 2;
+    if (below(mid)) lo = mid;
+    else hi = mid;
+  }
+  return lo;
+}
+
+// Draws every whole number as the same value v, and every real one as 0.9.
+class FixedDraws final : public platform::RandomSource {
+ public:
+  explicit FixedDraws(qint64 v) : v_(v) {}
+  qint64 lessThan(qint64 n) override { return std::min(v_ < 0 ? n - 1 : v_, n - 1); }
+  double number() override { return 0.9; }
+
+ private:
+  qint64 v_;
+};
+
+// ---- the game's figures -----------------------------------------------------------
+
+using Rules::Grade;
+
+const std::array<QString, 5> kMoraleWords = {"Very Low", "Low", "Okay", "High", "Very High"};
+
+QString moraleWordAt(double morale) {
+  GameState::CurrentMorale = morale;
+  GameState::CreateMoraleDescription();
+  return GameState::CurrentMoraleDescription;
+}
+
+qint64 moraleRank(const QString& word) {
+  const auto at = std::find(kMoraleWords.begin(), kMoraleWords.end(), word);
+  return at == kMoraleWords.end() ? -1 : qint64(at - kMoraleWords.begin());
+}
+
+// The auditor's points for a company of the given capital, position, staff
+// and morale word.
+qint64 auditPoints(qint64 capital, qint64 position, qint64 staff, const QString& morale) {
+  GameState::CurrentCapital = capital;
+  GameState::CurrentCompanyPosition = position;
+  GameState::ApprenticeStaffLevel = staff;
+  GameState::ProductionLineStaffLevel = 0;
+  GameState::ManagerStaffLevel = 0;
+  GameState::CurrentMoraleDescription = morale;
+  Globals::PrintAuditorComment();
+  return Globals::finalrating;
+}
+qint64 capitalPoints(qint64 capital) { return auditPoints(capital, 7, 0, QString()); }
+qint64 positionPoints(qint64 position) { return auditPoints(1, position, 0, QString()) - capitalPoints(1); }
+qint64 staffPoints(qint64 staff) { return auditPoints(0, 7, staff, QString()); }
+qint64 moralePoints(const QString& word) { return auditPoints(0, 7, 0, word); }
+qint64 starsOf(qint64 points) { return Globals::StarRating(points, 1000).count(QLatin1Char('*')); }
+
+qint64 positionOfWorth(qint64 worth) {
+  GameState::CurrentCapital = worth;
+  GameState::LoanBalance = 0;
+  GameState::CalculateCompanyPosition();
+  return GameState::CurrentCompanyPosition;
+}
+
+double marketingFactor(qint64 spending, double demand) {
+  GameState::CurrentWeek = 0;
+  GameState::MarketTrends[0] = demand;
+  GameState::CurrentAdvertisingCost = spending;
+  GameState::CalculateMarketingFactor();
+  return GameState::CurrentMarketingFactor;
+}
+
+double penaltyAt(double ratio) { return Rules::MoralePenaltyFactor(qint64(std::llround(ratio * 1e6)), 1000000); }
+
+struct Figures {
+  // A new game.
+  qint64 capital = 0, hardware = 0, rent = 0, wageBill = 0, staff = 0, capability = 0, partsFor = 0,
+         position = 0, worth = 0, loanCeiling = 0;
+  std::array<qint64, 3> levels{}, wages{}, weights{}, minimumWages{};
+  double rate = 0, morale = 0, tax = 0;
+  QString moraleWord;
+  std::array<qint64, GameState::kParts> required{}, lowest{}, highest{};
+  qint64 cheapestComputer = 0, dearestComputer = 0;
+  qint64 weeks = GameState::kWeeks;
+
+  // The rules.
+  double warningTimes = 0;  // orders above this times the capability bring the warning
+  double moraleTimes = 0, moraleCap = 0;
+  std::array<double, 5> moraleAbove{};  // by rank: the morale above which the word (or a better) shows
+  double penaltyFrom = 0, penaltyUpTo = 0;  // capability over the order: 0.8 from, 0.4 up to
+  double saleCap = 0, saleDivisor = 0, priceFactorFloor = 0, tooHighTimes = 0, tooLowShare = 0;
+  std::set<double> trends;
+  double graphScale = 0;
+  double advertDivisor = 0, advertOne = 0, advertDemandFrom = 0;
+  qint64 analyst = 0;
+  std::array<qint64, 10> eventAmount{};
+  qint64 eventMaxCost = 0, firstEventWeek = 0, lastEventWeek = 0;
+  double temporaryStaffBelow = 0;
+  qint64 interestWeeks = 0;
+  std::array<qint64, 3> historyFirst{};  // index of the first week of each span of the history graph
+  qint64 trendPageSpan = 0;
+  qint64 worksheets = 0, gameWorksheets = 0;
+};
+
+Figures work(const QString& resources) {
+  Figures f;
+  Resources::SetFolder(resources);
+  Preferences::PreferenceDefaults();
+  Globals::ccurrency = 0;
+
+  // The game's eight parts at their lowest and highest drawn prices.
+  for (qint64 v : {qint64(0), qint64(-1)}) {
+    FixedDraws draws(v);
+    platform::setRandom(&draws);
+    GameState::GameStateDefaults();
+    platform::setRandom(nullptr);
+    for (qint64 i = 0; i < GameState::kParts; ++i) {
+      (v == 0 ? f.lowest : f.highest)[std::size_t(i)] = GameState::PartCost[i];
+      f.required[std::size_t(i)] = GameState::RequiredParts[i];
+    }
+    (v == 0 ? f.cheapestComputer : f.dearestComputer) = qint64(std::llround(GameState::CalculatePartsCost()));
+  }
+
+  using namespace GameState;
+  GameStateDefaults();
+  f.capital = CurrentCapital;
+  f.hardware = CurrentProductionCost;
+  f.rent = CurrentRentCost;
+  f.wageBill = CurrentWageCost;
+  f.staff = Rules::StaffCount();
+  f.capability = CurrentStaffCapability;
+  f.partsFor = CurrentProductionPotential;
+  f.position = CurrentCompanyPosition;
+  f.worth = Rules::CompanyWorth();
+  f.loanCeiling = Rules::kLoanCeiling;
+  f.rate = LoanInterestRate;
+  f.morale = CurrentMorale;
+  f.moraleWord = CurrentMoraleDescription;
+  f.tax = Globals::gstrate;
+  f.levels = {ApprenticeStaffLevel, ProductionLineStaffLevel, ManagerStaffLevel};
+  for (Grade g : Rules::kAllGrades) {
+    const auto i = std::size_t(g);
+    f.wages[i] = Rules::WeeklyWage(g);
+    f.weights[i] = Rules::CapabilityWeight(g);
+    f.minimumWages[i] = Rules::AnnualMinimumWage(g);
+  }
+  for (double t : MarketTrends) f.trends.insert(t);
+  f.graphScale = Rules::MarketTrendPageAt(0).values.at(0) / MarketTrends[0];
+  f.trendPageSpan = Rules::MarketTrendPageAt(Rules::kHistorySpan).first - Rules::MarketTrendPageAt(0).first;
+  f.historyFirst = {Rules::HistorySpanStart(0), Rules::HistorySpanStart(Rules::kHistorySpan),
+                    Rules::HistorySpanStart(2 * Rules::kHistorySpan)};
+
+  // The market analyst's charge.
+  CurrentMiscCosts = 0;
+  Globals::MarketingAdvice->GetAdviceDialog();
+  f.analyst = CurrentMiscCosts;
+
+  // Production.
+  f.warningTimes = double(largestWhere(0, 100000, [](qint64 n) { return !Rules::ExceedsCapability(n, 1000); })) / 1000.0;
+  f.penaltyFrom = double(largestWhere(0, 1000000, [](qint64 c) { return penaltyAt(c / 1e6) < 0.8; }) + 1) / 1e6;
+  f.penaltyUpTo = double(largestWhere(0, 1000000, [](qint64 c) { return penaltyAt(c / 1e6) <= 0.4; })) / 1e6;
+
+  // Morale.
+  CurrentWageCost = 1000;
+  CurrentCapital = 1000000;
+  CalculateMorale();
+  f.moraleTimes = std::round(CurrentMorale * 1000.0 * 1000.0) / 1000.0;
+  CurrentCapital = 1;
+  CalculateMorale();
+  f.moraleCap = CurrentMorale;
+  for (qint64 r = 1; r < 5; ++r)
+    f.moraleAbove[std::size_t(r)] = edgeBetween([r](double m) { return moraleRank(moraleWordAt(m)) < r; });
+
+  // Sales.
+  f.saleCap = Rules::RateOfSale(100, 100, 100);
+  f.saleDivisor = 0.9 / Rules::RateOfSale(0.5, 0.0, 0.4);
+  f.priceFactorFloor = edgeBetween([](double pf) { return !Rules::PriceSells(pf); });
+  f.tooHighTimes = double(largestWhere(0, 100000000, [](qint64 p) { return !Rules::PriceTooHigh(p, 1000000.0); })) / 1e6;
+  f.tooLowShare = 1.0 / edgeBetween([](double pf) { return !Rules::PriceTooLow(pf); }, 0.0, 100.0);
+
+  // Advertising: (spending / divisor + one) x (from - demand).
+  f.advertDemandFrom = marketingFactor(0, 0.0);
+  f.advertOne = marketingFactor(0, 0.0) / f.advertDemandFrom;
+  f.advertDivisor = 1000.0 / (marketingFactor(1000, 0.0) / f.advertDemandFrom - f.advertOne);
+
+  // The random events: what each adds to the week's sales or its other costs.
+  for (qint64 e = 0; e < 10; ++e) {
+    CurrentEfficiency = 0;
+    CurrentMorale = 0;
+    CurrentMiscCosts = 0;
+    CurrentSales = 0;
+    Rules::ApplyRandomEvent(e);
+    f.eventAmount[std::size_t(e)] = CurrentMiscCosts + CurrentSales;
+    f.eventMaxCost = std::max(f.eventMaxCost, CurrentMiscCosts);
+  }
+  f.temporaryStaffBelow = edgeBetween([](double e) {
+    CurrentEfficiency = e;
+    return Rules::RandomEventTakesPlace(5);
+  });
+  for (qint64 v : {qint64(1), qint64(4)}) {
+    FixedDraws draws(v);
+    platform::setRandom(&draws);
+    InitRandomEvents();
+    platform::setRandom(nullptr);
+    qint64 first = kWeeks, last = 0;
+    for (qint64 w : RandomEvents) {
+      if (w < 0) continue;
+      first = std::min(first, w);
+      last = std::max(last, w);
+    }
+    // An event comes at the close of the week after those completed: the log's week.
+    if (v == 1) f.firstEventWeek = first + 1;
+    else f.lastEventWeek = last + 1;
+  }
+
+  // The weeks a year's interest is shared over.
+  f.interestWeeks = qint64(std::llround(5200000.0 / double(Rules::WeeklyInterest(5200000, 100.0))));
+
+  // The worksheets.
+  Preferences::WorksheetType = 1;
+  Globals::LoadWorksheets();
+  f.worksheets = qint64(Globals::WorksheetTitle.size());
+  for (const QString& t : Globals::WorksheetTitle)
+    if (t.startsWith(QStringLiteral("The Game"))) ++f.gameWorksheets;
+  return f;
+}
+
+const Figures* game = nullptr;
+
+// ---- the claims -----------------------------------------------------------------
+
+// A number as the texts write it: digits (grouped with commas, maybe with
+// decimals) or a word.
+const QString kWords = QStringLiteral(
+    "half|one|two|three|four|five|six|seven|eight|nine|ten|eleven|twelve|twenty|thirty|forty|fifty|sixty|"
+    "seventy|eighty|ninety|first|second|third|fourth|fifth|sixth|seventh|tenth");
+const QString kNumber =
+    QStringLiteral("(?:\\d{1,3}(?:,\\d{3})+|\\d+)(?:\\.\\d+)?(?!\\d|[.,]\\d)|(?i:(?:%1)(?:[- ](?:%1))?\\b)").arg(kWords);
+
+std::optional<double> wordValue(const QString& w) {
+  static const std::map<QString, double> values = {
+      {"half", 0.5},  {"one", 1},     {"two", 2},      {"three", 3},   {"four", 4},    {"five", 5},
+      {"six", 6},     {"seven", 7},   {"eight", 8},    {"nine", 9},    {"ten", 10},    {"eleven", 11},
+      {"twelve", 12}, {"twenty", 20}, {"thirty", 30},  {"forty", 40},  {"fifty", 50},  {"sixty", 60},
+      {"seventy", 70}, {"eighty", 80}, {"ninety", 90}, {"first", 1},   {"second", 2},  {"third", 3},
+      {"fourth", 4},  {"fifth", 5},   {"sixth", 6},    {"seventh", 7},  {"tenth", 0.1}};
+  const auto at = values.find(w.toLower());
+  if (at == values.end()) return std::nullopt;
+  return at->second;
+}
+
+std::optional<double> numberValue(const QString& text) {
+  if (text.isEmpty()) return std::nullopt;
+  if (text.front().isDigit()) return QString(text).remove(QLatin1Char(',')).toDouble();
+  // "two and three-quarter": a whole and three quarters.
+  if (text.endsWith(QStringLiteral(" and three-quarter"))) {
+    const auto whole = wordValue(text.section(QLatin1Char(' '), 0, 0));
+    if (!whole) return std::nullopt;
+    return *whole + 0.75;
+  }
+  // "seventy nine", "fifty-second": tens and units, or a whole and its part.
+  const QStringList parts = text.split(QRegularExpression(QStringLiteral("[- ]")));
+  if (parts.size() == 2) {
+    const auto a = wordValue(parts.at(0)), b = wordValue(parts.at(1));
+    if (!a || !b) return std::nullopt;
+    return *a + *b;
+  }
+  return wordValue(text);
+}
+
+// The numbers a match captured, in the order of their {N} in the claim.
+struct Match {
+  QRegularExpressionMatch m;
+  std::optional<double> n(int i) const { return numberValue(m.captured(QStringLiteral("n%1").arg(i))); }
+  double v(int i) const { return n(i).value_or(NAN); }
+  QString text(const char* name) const { return m.captured(QString::fromLatin1(name)); }
+};
+
+// One amount of a claim: which {N} it is, what it stands for, whether it is
+// money, and the game's figure for it (none: nothing to check).
+struct Check {
+  int index;
+  const char* label;
+  bool money;
+  std::function<std::optional<double>(const Match&)> figure;
+};
+
+struct Claim {
+  const char* pattern;  // {N} a number, {$} the currency placeholder where one may stand
+  std::vector<Check> checks;
+  bool acrossLines = false;  // matched against the whole text, not line by line
+};
+
+using F = const Figures&;
+std::optional<double> fig(double v) { return v; }
+
+// Checks built from a figure of the new game, a rule, or several of them.
+Check of(int i, const char* label, std::function<double(F)> v, bool money = false) {
+  return {i, label, money, [v](const Match&) { return fig(v(*game)); }};
+}
+Check money(int i, const char* label, std::function<double(F)> v) { return of(i, label, std::move(v), true); }
+Check rule(int i, const char* label, std::function<std::optional<double>(const Match&)> v, bool isMoney = false) {
+  return {i, label, isMoney, std::move(v)};
+}
+// The same figure written as a plain number, in a sum or a spreadsheet's cell.
+Check plain(Check c) {
+  c.money = false;
+  return c;
+}
+
+Check wage(int i, Grade g) {
+  static const char* labels[] = {"an apprentice's weekly wage at the start", "a production-line worker's weekly wage at the start",
+                                 "a manager's weekly wage at the start"};
+  return money(i, labels[int(g)], [g](F f) { return double(f.wages[std::size_t(g)]); });
+}
+Check weight(int i, Grade g) {
+  static const char* labels[] = {"the capability an apprentice adds", "the capability a production-line worker adds",
+                                 "the capability a manager adds"};
+  return of(i, labels[int(g)], [g](F f) { return double(f.weights[std::size_t(g)]); });
+}
+Check level(int i, Grade g) {
+  static const char* labels[] = {"apprentices at the start", "production-line workers at the start",
+                                 "managers at the start"};
+  return of(i, labels[int(g)], [g](F f) { return double(f.levels[std::size_t(g)]); });
+}
+Check minimumWage(int i, Grade g) {
+  static const char* labels[] = {"an apprentice's minimum yearly wage", "a production-line worker's minimum yearly wage",
+                                 "a manager's minimum yearly wage"};
+  return money(i, labels[int(g)], [g](F f) { return double(f.minimumWages[std::size_t(g)]); });
+}
+Check part(int i, int p, const char* what) {
+  const QString w = QString::fromLatin1(what);
+  return of(i, what, [p, w](F f) {
+    const auto k = std::size_t(p);
+    return double(w == "parts per computer" ? f.required[k] : w == "lowest price" ? f.lowest[k] : f.highest[k]);
+  }, w != "parts per computer");
+}
+Check capital(int i) { return money(i, "capital at the start", [](F f) { return double(f.capital); }); }
+Check capability(int i) { return of(i, "staff capability at the start", [](F f) { return double(f.capability); }); }
+Check wageBill(int i) { return money(i, "weekly wage bill at the start", [](F f) { return double(f.wageBill); }); }
+Check rent(int i) { return money(i, "weekly rent", [](F f) { return double(f.rent); }); }
+Check rate(int i) { return of(i, "yearly interest rate at the start", [](F f) { return f.rate; }); }
+Check ceiling(int i) { return money(i, "the most the bank lends", [](F f) { return double(f.loanCeiling); }); }
+Check analyst(int i) { return money(i, "the market analyst's charge", [](F f) { return double(f.analyst); }); }
+Check staff(int i) { return of(i, "staff at the start", [](F f) { return double(f.staff); }); }
+Check partsFor(int i) { return of(i, "computers the parts at the start allow", [](F f) { return double(f.partsFor); }); }
+Check weeks(int i) { return of(i, "weeks of the contract", [](F f) { return double(f.weeks); }); }
+Check warning(int i) { return of(i, "orders above this times the capability bring the warning", [](F f) { return f.warningTimes; }); }
+Check spot(int i, qint64 price, const char* label) { return money(i, label, [price](F) { return double(price); }); }
+Check radio(int i) { return spot(i, Rules::kRadioSpotPrice, "a radio spot"); }
+Check paper(int i) { return spot(i, Rules::kNewspaperSpotPrice, "a newspaper spot"); }
+Check tv(int i) { return spot(i, Rules::kTVSpotPrice, "a television spot"); }
+Check moraleAbove(int i, int rank) {
+  static const char* labels[] = {"", "morale above this is Low", "morale above this is Okay", "morale above this is High",
+                                 "morale above this is Very High"};
+  return of(i, labels[rank], [rank](F f) { return f.moraleAbove[std::size_t(rank)]; });
+}
+Check startMorale(int i) { return of(i, "morale at the start", [](F f) { return f.morale; }); }
+Check saleCap(int i) { return of(i, "the largest share of the stock a week sells", [](F f) { return f.saleCap; }); }
+Check positionAbove(int i, qint64 p) {
+  static const char* labels[] = {"", "worth above this is 1st", "worth above this is 2nd", "worth above this is 3rd",
+                                 "worth above this is 4th", "worth above this is 5th", "worth above this is 6th"};
+  return money(i, labels[p], [p](F) { return double(largestWhere(-1000000000, 1000000000, [p](qint64 w) { return positionOfWorth(w) > p; })); });
+}
+Check partNamed(int i, const char* what) {
+  const QString w = QString::fromLatin1(what);
+  return {i, what, w != "parts per computer", [w](const Match& m) -> std::optional<double> {
+            for (qint64 p = 0; p < GameState::kParts; ++p) {
+              if (GameState::PartTitle(p) != m.text("part")) continue;
+              const auto k = std::size_t(p);
+              return double(w == "parts per computer" ? game->required[k]
+                            : w == "lowest price"      ? game->lowest[k]
+                                                       : game->highest[k]);
+            }
+            return std::nullopt;  // reported as an unknown part
+          }};
+}
+
+// The top of a band of the auditor's capital points.
+double capitalBandTop(double points) {
+  return double(largestWhere(1, 1000000000, [points](qint64 c) { return double(capitalPoints(c)) <= points; }));
+}
+double starsBandTop(double stars) {
+  return double(largestWhere(0, 1000, [stars](qint64 t) { return double(starsOf(t)) <= stars; }));
+}
+
+const std::vector<Claim>& claims() {
+  using G = Grade;
+  static const std::vector<Claim> list = {
+      // ---- the company at the start
+      {"start(?:s| again)? with {$}{N} of capital", {capital(0)}},
+      {"[Cc]apital is the money your company has, and it starts at {$}{N}", {capital(0)}},
+      {"wage bill is {$}{N} and capital is {$}{N}", {wageBill(0), capital(1)}},
+      {"while capital is {$}{N}", {capital(0)}},
+      {"\\| Capital \\(money in the bank\\) \\| {N} \\|", {capital(0)}},
+      {"worth (?:is|of) exactly {$}{N}", {money(0, "company worth at the start", [](F f) { return double(f.worth); })}},
+      {"(?:^|\\(|, )\\$?{N} [÷/] \\$?{N} [×x] {N}(?: = {N})?",
+       {plain(wageBill(0)), plain(capital(1)), of(2, "wage bill over capital times this is morale", [](F f) { return f.moraleTimes; }),
+        rule(3, "morale at the start", [](const Match& m) -> std::optional<double> {
+          if (!m.n(3)) return std::nullopt;
+          return game->morale;
+        })}},
+      {"[Mm]orale is {N} \\(", {startMorale(0)}},
+      {"capability {N} and morale {N}", {capability(0), startMorale(1)}},
+      {"= {N}, which is \"(?<word>[A-Za-z ]+)\"",
+       {startMorale(0), rule(0, "morale at the start, if the office names it by that word", [](const Match& m) {
+          return fig(m.text("word") == game->moraleWord ? game->morale : NAN);
+        })}},
+      {"Hardware figure starts at {$}{N}",
+       {money(0, "week 1's Hardware figure before any purchase", [](F f) { return double(f.hardware); })}},
+      {"\\b[Rr]ent (?:is|of) {$}(?=\\d){N}", {rent(0)}},
+      {"\\b[Rr]ent \\(\\$?{N}", {rent(0)}},
+      {"\\| Rent \\| {N} a week \\|", {rent(0)}},
+      {"a fixed cost: {$}{N} every week", {rent(0)}},
+      {"wage bill (?:is (?:still )?)?\\(?{$}{N}", {wageBill(0)}},
+      {"\\| Weekly wage bill \\| {N} \\|", {wageBill(0)}},
+      {"{$}{N}, {$}{N} and {$}{N} a week", {wage(0, G::Apprentice), wage(1, G::ProductionLine), wage(2, G::Manager)}},
+      {"apprentices earn {$}{N} a week and add {N} to capability, production-line workers {$}{N} and {N}, managers "
+       "{$}{N} and {N}",
+       {wage(0, G::Apprentice), weight(1, G::Apprentice), wage(2, G::ProductionLine), weight(3, G::ProductionLine),
+        wage(4, G::Manager), weight(5, G::Manager)}},
+      {"{N} apprentices at {$}{N} a week, {N} production-line workers at {$}{N} a week and {N} manager at {$}{N} a week",
+       {level(0, G::Apprentice), wage(1, G::Apprentice), level(2, G::ProductionLine), wage(3, G::ProductionLine),
+        level(4, G::Manager), wage(5, G::Manager)}},
+      // Rows typed into a spreadsheet, and sums, hold plain numbers.
+      {"Row 2: Apprentice, {N}, {N}", {level(0, G::Apprentice), plain(wage(1, G::Apprentice))}},
+      {"Row 3: Production line, {N}, {N}", {level(0, G::ProductionLine), plain(wage(1, G::ProductionLine))}},
+      {"Row 4: Manager, {N}, {N}", {level(0, G::Manager), plain(wage(1, G::Manager))}},
+      {"apprentice(?: in Marlet)? earns {$}{N} a week, a production-line worker {$}{N} and a manager {$}{N}",
+       {wage(0, G::Apprentice), wage(1, G::ProductionLine), wage(2, G::Manager)}},
+      {"apprentice earns {$}{N} a week at the start and adds {N} to the capability, a production line worker earns "
+       "{$}{N} and adds {N}, and a manager earns {$}{N} and adds {N}",
+       {wage(0, G::Apprentice), weight(1, G::Apprentice), wage(2, G::ProductionLine), weight(3, G::ProductionLine),
+        wage(4, G::Manager), weight(5, G::Manager)}},
+      {"\\| Apprentice \\| {N} \\| {N} \\|", {wage(0, G::Apprentice), weight(1, G::Apprentice)}},
+      {"\\| Production line \\| {N} \\| {N} \\|", {wage(0, G::ProductionLine), weight(1, G::ProductionLine)}},
+      {"\\| Manager \\| {N} \\| {N} \\|", {wage(0, G::Manager), weight(1, G::Manager)}},
+      {"apprentice costs {N} a week for {N} points of capability, which is {N} a point; a line worker costs {N} for {N}, "
+       "about {N} a point; a manager costs {N} for {N}, only {N} a point",
+       {wage(0, G::Apprentice), weight(1, G::Apprentice),
+        of(2, "an apprentice's wage for a point of capability", [](F f) { return double(f.wages[0]) / double(f.weights[0]); }),
+        wage(3, G::ProductionLine), weight(4, G::ProductionLine),
+        of(5, "a line worker's wage for a point of capability", [](F f) { return double(f.wages[1]) / double(f.weights[1]); }),
+        wage(6, G::Manager), weight(7, G::Manager),
+        of(8, "a manager's wage for a point of capability", [](F f) { return double(f.wages[2]) / double(f.weights[2]); })}},
+      {"{N} for each apprentice, {N} for each production[- ]line worker and {N} for each manager",
+       {weight(0, G::Apprentice), weight(1, G::ProductionLine), weight(2, G::Manager)}},
+      {"apprentice counts {N}, a production-line worker {N} and a manager {N}",
+       {weight(0, G::Apprentice), weight(1, G::ProductionLine), weight(2, G::Manager)}},
+      {"manager adds {N} to the capability, a production line worker {N} and an apprentice {N}",
+       {weight(0, G::Manager), weight(1, G::ProductionLine), weight(2, G::Apprentice)}},
+      {"{N} x {N} \\+ {N} x {N} \\+ {N} x {N} = {N}",
+       {level(0, G::Apprentice), weight(1, G::Apprentice), level(2, G::ProductionLine), weight(3, G::ProductionLine),
+        level(4, G::Manager), weight(5, G::Manager), capability(6)}},
+      {"(?:capability|Your staff capability) (?:is|of) {N}(?! x)", {capability(0)}},
+      {"capability from {N}", {capability(0)}},
+      {"[Ww]ith {N} capability, {N} times is {N}, so {N} computers a week pass without a warning and {N} bring it",
+       {capability(0), warning(1), of(2, "the starting capability times the warning's factor", [](F f) { return f.capability * f.warningTimes; }),
+        of(3, "the largest week's orders without the warning at the start",
+           [](F f) { return double(largestWhere(0, 100000, [&f](qint64 n) { return !Rules::ExceedsCapability(n, f.capability); })); }),
+        of(4, "the smallest week's orders that bring the warning at the start",
+           [](F f) { return double(largestWhere(0, 100000, [&f](qint64 n) { return !Rules::ExceedsCapability(n, f.capability); }) + 1); })}},
+      {"starting capability of {N}, up to {N} computers a week is safe",
+       {capability(0), of(1, "the largest week's orders without the warning at the start", [](F f) {
+          return double(largestWhere(0, 100000, [&f](qint64 n) { return !Rules::ExceedsCapability(n, f.capability); }));
+        })}},
+      {"about {N} computers a week without rushing", {capability(0)}},
+      {"adds up to {N}, so it can take an order of about {N} computers", {capability(0), capability(1)}},
+      {"team of {N} has a capability of {N}", {staff(0), capability(1)}},
+      {"{N} staff whose capability is {N} computers a week", {staff(0), capability(1)}},
+      {"starts with {N} staff: {N} apprentices, {N} production-line workers and {N} manager",
+       {staff(0), level(1, G::Apprentice), level(2, G::ProductionLine), level(3, G::Manager)}},
+      {"we started with, {N} apprentices, {N} line workers and {N} manager",
+       {level(0, G::Apprentice), level(1, G::ProductionLine), level(2, G::Manager)}},
+      {"\\| Staff \\| {N}: {N} apprentices, {N} production-line workers, {N} manager \\|",
+       {staff(0), level(1, G::Apprentice), level(2, G::ProductionLine), level(3, G::Manager)}},
+      {"{N} staff,? and (?:enough )?parts (?:for|to build) {N} computers", {staff(0), partsFor(1)}},
+      {"enough parts for {N} computers", {partsFor(0)}},
+      {", and parts for {N} computers", {partsFor(0)}},
+      {"\\| Parts in store \\| enough for {N} computers \\|", {partsFor(0)}},
+      {"\"Can build: {N}\"", {partsFor(0)}},
+      {"puts you {N}th", {of(0, "position at the start", [](F f) { return double(f.position); })}},
+      {"\\| Position against the competition \\| {N}th \\|", {of(0, "position at the start", [](F f) { return double(f.position); })}},
+      {"You start {N}, with a worth of exactly {$}{N}",
+       {of(0, "position at the start", [](F f) { return double(f.position); }),
+        money(1, "company worth at the start", [](F f) { return double(f.worth); })}},
+
+      // ---- the bank
+      {"(?:lends|lend) up to {$}{N}", {ceiling(0)}},
+      {"maximum loan of {$}{N}", {ceiling(0)}},
+      {"no more than {$}{N} minus the current balance", {ceiling(0)}},
+      {"starting rate of {N} per cent", {rate(0)}},
+      {"[Rr]ate starts at {N}(?:%| per cent)", {rate(0)}},
+      {"the rate is {N}% a year", {rate(0)}},
+      {"one fifty-second of {N}%", {rate(0)}},
+      {"loan of {$}{N} costs {$}{N} a week",
+       {rule(1, "the weekly interest on that loan at the starting rate", [](const Match& m) {
+          return fig(double(Rules::WeeklyInterest(qint64(m.v(0)), game->rate)));
+        }, true)}},
+      {"rate ÷ 100 ÷ {N}", {of(0, "the weeks a year's interest is shared over", [](F f) { return double(f.interestWeeks); })}},
+      {"rate, divided by 100 and then by {N}", {of(0, "the weeks a year's interest is shared over", [](F f) { return double(f.interestWeeks); })}},
+
+      // ---- staff and wages
+      {"{$}{N} for an apprentice, {$}{N} for (?:a )?production[- ]line (?:worker|staff) and {$}{N} for a manager",
+       {minimumWage(0, G::Apprentice), minimumWage(1, G::ProductionLine), minimumWage(2, G::Manager)}},
+      {"a number no higher than {N}", {of(0, "the highest morale", [](F f) { return f.moraleCap; })}},
+      {"(?:times|multiplied by) {N}, and (?:it is )?never more than {N}",
+       {of(0, "wage bill over capital times this is morale", [](F f) { return f.moraleTimes; }),
+        of(1, "the highest morale", [](F f) { return f.moraleCap; })}},
+      {"above {N} Very High, above {N} High, above {N} Okay, above {N} Low",
+       {moraleAbove(0, 4), moraleAbove(1, 3), moraleAbove(2, 2), moraleAbove(3, 1)}},
+      {"Above {N} it is Very High, above {N} High, above {N} Okay, above {N} Low, and {N} or less is Very Low",
+       {moraleAbove(0, 4), moraleAbove(1, 3), moraleAbove(2, 2), moraleAbove(3, 1), moraleAbove(4, 1)}},
+      {"\\| above {N} \\| Very High \\|", {moraleAbove(0, 4)}},
+      {"\\| above {N} \\| High \\|", {moraleAbove(0, 3)}},
+      {"\\| above {N} \\| Okay \\|", {moraleAbove(0, 2)}},
+      {"\\| above {N} \\| Low \\|", {moraleAbove(0, 1)}},
+      {"\\| {N} or less \\| Very Low \\|", {moraleAbove(0, 1)}},
+      {"morale > {N} THEN word = \"Very High\"", {moraleAbove(0, 4)}},
+      {"morale > {N} THEN word = \"High\"", {moraleAbove(0, 3)}},
+      {"morale > {N} THEN word = \"Okay\"", {moraleAbove(0, 2)}},
+      {"morale > {N} THEN word = \"Low\"", {moraleAbove(0, 1)}},
+      {"multiplies morale by {N}, {N} or {N}: by {N} when capability ÷ the order is {N} or more, by {N} when it is "
+       "between {N} and {N}, and by {N} when it is {N} or less",
+       {of(0, "the cut in morale of an order within 0.8", [](F) { return penaltyAt(0.9); }),
+        of(1, "the cut in morale of a larger order", [](F) { return penaltyAt(0.7); }),
+        of(2, "the cut in morale of the largest orders", [](F) { return penaltyAt(0.5); }),
+        of(3, "the cut in morale of an order within 0.8", [](F) { return penaltyAt(0.9); }),
+        of(4, "capability over the order from which the cut is 0.8", [](F f) { return f.penaltyFrom; }),
+        of(5, "the cut in morale of a larger order", [](F) { return penaltyAt(0.7); }),
+        of(6, "capability over the order up to which the cut is 0.4", [](F f) { return f.penaltyUpTo; }),
+        of(7, "capability over the order from which the cut is 0.8", [](F f) { return f.penaltyFrom; }),
+        of(8, "the cut in morale of the largest orders", [](F) { return penaltyAt(0.5); }),
+        of(9, "capability over the order up to which the cut is 0.4", [](F f) { return f.penaltyUpTo; })}},
+      {"strike for higher wages and cost you {$}{N} in lost production",
+       {money(0, "the strike's cost", [](F f) { return double(f.eventAmount[7]); })}},
+      {"capital above {$}{N}, first position, at least {N} staff",
+       {money(0, "the largest capital short of the auditor's top capital points", [](F) { return capitalBandTop(5); }),
+        of(1, "the fewest staff for the auditor's top staff points",
+           [](F) { return double(largestWhere(0, 1000, [](qint64 n) { return staffPoints(n) < 4; }) + 1); })}},
+
+      // ---- the warning
+      {"more than {N} times (?:your |the )?(?:staff )?capability", {warning(0)}},
+      {"above {N} times (?:the |their )?(?:staff )?capability", {warning(0)}},
+      {"more than {N} × capability", {warning(0)}},
+      {"more than (?:about )?(?:a |one ){N} above", {of(0, "the share above the capability the week's orders may reach", [](F f) { return f.warningTimes - 1.0; })}},
+
+      // ---- production
+      {"[Ww]ith efficiency {N} and morale {N}, {N} out of {N} pass",
+       {rule(2, "computers that pass out of that many", [](const Match& m) {
+          return fig(double(Rules::RunOutcome(qint64(m.v(3)), m.v(0), m.v(1)).passed));
+        })}},
+      {"\\(efficiency \\+ morale\\) ÷ {N}",
+       {of(0, "efficiency and morale are averaged over this many", [](F) {
+          return 1.0 / Rules::RunOutcome(1000000, 1.0, 0.0).percentage;
+        })}},
+      {"(?:units|units ordered), but no more than {N}",
+       {of(0, "the highest efficiency", [](F) { return Rules::StaffEfficiency(1000, 1); })}},
+      {"never more than {N}\\. An order within the capability has efficiency {N}",
+       {of(0, "the highest efficiency", [](F) { return Rules::StaffEfficiency(1000, 1); }),
+        of(1, "the efficiency of an order within the capability", [](F) { return Rules::StaffEfficiency(24, 20); })}},
+      {"\\({N} when they can handle the order|: {N} when the order is within their capability",
+       {of(0, "the efficiency of an order within the capability", [](F) { return Rules::StaffEfficiency(24, 20); }),
+        of(1, "the efficiency of an order within the capability", [](F) { return Rules::StaffEfficiency(24, 20); })}},
+      {"two runs of {N} in the same week bring the warning on the second",
+       {rule(0, "a run that alone brings no warning at the start and twice over does", [](const Match& m) {
+          const auto run = qint64(m.v(0));
+          const qint64 c = game->capability;
+          return fig(!Rules::ExceedsCapability(run, c) && Rules::ExceedsCapability(2 * run, c) ? m.v(0) : NAN);
+        })}},
+      {"twice the capability has efficiency {N}",
+       {of(0, "the efficiency of an order of twice the capability", [](F) { return Rules::StaffEfficiency(10, 20); })}},
+      {"efficiency falls below {N}, a big order may even need temporary staff, which costs you {$}{N}",
+       {of(0, "the efficiency below which temporary staff may be needed", [](F f) { return f.temporaryStaffBelow; }),
+        money(1, "the temporary staff's bill", [](F f) { return double(f.eventAmount[5]); })}},
+      {"{N} SIMMS,? (?:for example, )?are enough for only {N} computers",
+       {rule(1, "computers that many SIMMS allow", [](const Match& m) {
+          return fig(std::floor(m.v(0) / double(game->required[2])));
+        })}},
+      {"because (?:each|every) computer needs {N}", {part(0, 2, "parts per computer")}},
+
+      // ---- parts
+      {"each computer needs {N} monitor, {N} power supply, {N} SIMMS, {N} printed circuit boards, {N} hard disk, {N} "
+       "floppy disk, {N} CDROM drive and {N} I/O components",
+       {part(0, 0, "parts per computer"), part(1, 1, "parts per computer"), part(2, 2, "parts per computer"),
+        part(3, 3, "parts per computer"), part(4, 4, "parts per computer"), part(5, 5, "parts per computer"),
+        part(6, 6, "parts per computer"), part(7, 7, "parts per computer")}},
+      {"{N} SIMMS, {N} printed circuit boards, (?:one|a) hard disk, (?:one|a) floppy disk, (?:one|a) CDROM drive and "
+       "{N} (?:I/O|input and output) components",
+       {part(0, 2, "parts per computer"), part(1, 3, "parts per computer"), part(2, 7, "parts per computer")}},
+      {"needs {N} SIMMs, {N} circuit boards and {N} sets of I/O components",
+       {part(0, 2, "parts per computer"), part(1, 3, "parts per computer"), part(2, 7, "parts per computer")}},
+      {"takes {N} SIMMs", {part(0, 2, "parts per computer")}},
+      {"counts {N} times in our cost", {part(0, 2, "parts per computer")}},
+      {"uses {N}: the main board", {part(0, 3, "parts per computer")}},
+      {"At {N} per computer, circuit boards", {part(0, 3, "parts per computer")}},
+      {"needs {N} sets\\.", {part(0, 7, "parts per computer")}},
+      {"\\b{N} kinds of parts?\\b", {of(0, "kinds of parts", [](F) { return double(GameState::kParts); })}},
+      {"(?:Marlet's|the) {N} parts\\b", {of(0, "kinds of parts", [](F) { return double(GameState::kParts); })}},
+      {"(?m)^(?<part>[^\\n]+)\\n\\${N} to \\${N}\\n{N} per computer$",
+       {partNamed(0, "lowest price"), partNamed(1, "highest price"), partNamed(2, "parts per computer")},
+       true},
+      {"\\| (?<part>[A-Za-z/ ]+?)(?: \\(memory\\))? \\| {N} \\| {N} to {N} \\|",
+       {partNamed(0, "parts per computer"), partNamed(1, "lowest price"), partNamed(2, "highest price")}},
+      {"cost between {$}{N} and {$}{N}",
+       {money(0, "the parts of one computer at the lowest prices", [](F f) { return double(f.cheapestComputer); }),
+        money(1, "the parts of one computer at the highest prices", [](F f) { return double(f.dearestComputer); })}},
+      {"parts cost of one computer in Marlet is {$}{N} and the highest {$}{N}",
+       {money(0, "the parts of one computer at the lowest prices", [](F f) { return double(f.cheapestComputer); }),
+        money(1, "the parts of one computer at the highest prices", [](F f) { return double(f.dearestComputer); })}},
+
+      // ---- sales and prices
+      {"\\) ÷ {N}, but never more than {N}",
+       {of(0, "the figures of the sale are averaged over this many", [](F f) { return f.saleDivisor; }), saleCap(1)}},
+      {"[Aa]t most {N} out of (?:every )?{N} (?:of the )?computers in stock",
+       {rule(0, "computers sold at most out of that many in stock", [](const Match& m) { return fig(game->saleCap * m.v(1)); })}},
+      {"more than {N} per cent of your stock", {of(0, "the largest share of the stock a week sells, in per cent", [](F f) { return f.saleCap * 100; })}},
+      {"the {N} ceiling", {saleCap(0)}},
+      {"price factor is {N} or less, nothing sells", {of(0, "the price factor at or below which nothing sells", [](F f) { return f.priceFactorFloor; })}},
+      {"(?:about|roughly) {N} times the parts cost,? (?:nobody buys|sells nothing)",
+       {of(0, "the price over the parts cost above which nothing sells", [](F f) { return 1.0 / f.priceFactorFloor; })}},
+      {"more than about (?<n0>two and three-quarter) times what the parts",
+       {rule(0, "the price over the parts cost above which nothing sells, roughly", [](const Match&) {
+          return fig(std::abs(1.0 / game->priceFactorFloor - 2.75) < 0.1 ? 2.75 : 1.0 / game->priceFactorFloor);
+        })}},
+      {"more than {N} times the (?:parts cost|cost of the parts),? or (?:less than|below) {N} of it",
+       {of(0, "a price over this times the parts cost brings a warning", [](F f) { return f.tooHighTimes; }),
+        of(1, "a price under this share of the parts cost brings a warning", [](F f) { return f.tooLowShare; })}},
+      {"warning at {N} times the parts cost", {of(0, "a price over this times the parts cost brings a warning", [](F f) { return f.tooHighTimes; })}},
+      {"[Dd]emand is {N}, {N}, {N} or {N} \\(the Marketing Department graph shows it as {N} to {N}\\)",
+       {of(0, "the weakest demand", [](F f) { return *f.trends.begin(); }),
+        of(1, "the second demand", [](F f) { return *std::next(f.trends.begin(), 1); }),
+        of(2, "the third demand", [](F f) { return *std::next(f.trends.begin(), 2); }),
+        of(3, "the strongest demand", [](F f) { return *f.trends.rbegin(); }),
+        of(4, "the weakest demand on the graph", [](F f) { return *f.trends.begin() * f.graphScale; }),
+        of(5, "the strongest demand on the graph", [](F f) { return *f.trends.rbegin() * f.graphScale; })}},
+      {"values from {N} to {N}",
+       {of(0, "the weakest demand on the graph", [](F f) { return *f.trends.begin() * f.graphScale; }),
+        of(1, "the strongest demand on the graph", [](F f) { return *f.trends.rbegin() * f.graphScale; })}},
+      {"weak (?:at |\\(){N}\\)? to strong (?:at |\\(){N}",
+       {of(0, "the weakest demand", [](F f) { return *f.trends.begin(); }),
+        of(1, "the strongest demand", [](F f) { return *f.trends.rbegin(); })}},
+      {"{N} weeks to a page", {of(0, "weeks from one page of the market graph to the next", [](F f) { return double(f.trendPageSpan); })}},
+      {"weeks {N} to {N}, {N} to {N}, or {N} to the end",
+       {of(0, "the first week of the history's first span", [](F f) { return double(f.historyFirst[0] + 1); }),
+        of(1, "the last week of the history's first span", [](F f) { return double(f.historyFirst[1]); }),
+        of(2, "the first week of the history's second span", [](F f) { return double(f.historyFirst[1] + 1); }),
+        of(3, "the last week of the history's second span", [](F f) { return double(f.historyFirst[2]); }),
+        of(4, "the first week of the history's last span", [](F f) { return double(f.historyFirst[2] + 1); })}},
+      {"With a {N}% rate the tax contained in sales of {$}{N} is {$}{N} ÷ {N} × {N} = {$}{N}",
+       {rule(5, "the tax contained in those sales", [](const Match& m) {
+          return fig(double(Rules::SalesTax(qint64(m.v(1)), m.v(0))));
+        }, true)}},
+      {"which is {N} per cent unless you change it", {of(0, "the sales tax rate at first", [](F f) { return f.tax; })}},
+
+      // ---- advertising
+      {"{$}{N} on radio, {$}{N} in the newspaper and {$}{N} on television", {radio(0), paper(1), tv(2)}},
+      {"Radio \\({$}{N}\\), Newspaper \\({$}{N}\\) and Television \\({$}{N}\\)", {radio(0), paper(1), tv(2)}},
+      {"radio spot costs {$}{N}, a newspaper spot {$}{N} and a television spot {$}{N}", {radio(0), paper(1), tv(2)}},
+      {"[Rr]adio spots (?:at|cost) {$}{N}, newspaper spots (?:at )?{$}{N} and television spots (?:at )?{$}{N}",
+       {radio(0), paper(1), tv(2)}},
+      {"listeners, {$}{N} a spot", {radio(0)}},
+      {"readers, {$}{N} a spot", {paper(0)}},
+      {"viewers, {$}{N} a spot", {tv(0)}},
+      {"\\(spending ÷ {N} \\+ {N}\\) × \\({N} − demand\\)",
+       {of(0, "the advertising spending that doubles its effect's first part", [](F f) { return f.advertDivisor; }),
+        of(1, "the first part of the advertising effect without spending", [](F f) { return f.advertOne; }),
+        of(2, "the demand at which advertising stops working", [](F f) { return f.advertDemandFrom; })}},
+      {"(?:effect is {N} in a week without advertising|In a week without advertising the effect is {N})",
+       {of(0, "the advertising effect of a week without advertising", [](F) {
+          GameState::GameStateDefaults();
+          return GameState::CurrentMarketingFactor;
+        }),
+        of(1, "the advertising effect of a week without advertising", [](F) {
+          GameState::GameStateDefaults();
+          return GameState::CurrentMarketingFactor;
+        })}},
+      {"advice (?:costs|for) {$}{N}", {analyst(0)}},
+      {"at {N} a piece", {analyst(0)}},
+      {"charges {$}{N} for (?:each|every) piece", {analyst(0)}},
+      {"{$}{N} for each piece of advice", {analyst(0)}},
+      {"paying {$}{N} for the Market Analyst", {analyst(0)}},
+      {"advice about the market for {$}{N}", {analyst(0)}},
+      {"piece of advice costs {$}{N}", {analyst(0)}},
+
+      // ---- the year, the events and the auditor
+      {"(?:contract (?:runs for|lasts|of)|year of|the company well for) {N} weeks", {weeks(0)}},
+      {"yearly wage \\({N} weeks\\)", {weeks(0)}},
+      {"(?:close|end) of week {N}(?!, (?:review|compare))", {weeks(0)}},
+      {"from week 1 to week {N}", {weeks(0)}},
+      {"\\({N} is best\\)", {of(0, "the best position", [](F) { return double(positionOfWorth(1000000000)); })}},
+      {"auditor \\({N} to {N}\\)",
+       {of(0, "the fewest stars", [](F) { return double(starsOf(0)); }), of(1, "the most stars", [](F) { return double(starsOf(1000)); })}},
+      {"each of the {N} weeks", {weeks(0)}},
+      {"between week {N} and week {N}",
+       {of(0, "the first week a surprise event can come", [](F f) { return double(f.firstEventWeek); }),
+        of(1, "the last week a surprise event can come", [](F f) { return double(f.lastEventWeek); })}},
+      {"cost up to {$}{N}", {money(0, "the dearest surprise event", [](F f) { return double(f.eventMaxCost); })}},
+      {"Above {$}{N} you are first, above {$}{N} second, above {$}{N} third, above {$}{N} fourth, above {$}{N} fifth "
+       "and above {$}{N} sixth",
+       {positionAbove(0, 1), positionAbove(1, 2), positionAbove(2, 3), positionAbove(3, 4), positionAbove(4, 5),
+        positionAbove(5, 6)}},
+      {"above {$}{N} is 1st, above {$}{N} 2nd, above {$}{N} 3rd, above {$}{N} 4th, above {$}{N} 5th, above {$}{N} 6th",
+       {positionAbove(0, 1), positionAbove(1, 2), positionAbove(2, 3), positionAbove(3, 4), positionAbove(4, 5),
+        positionAbove(5, 6)}},
+      {"\\| more than {N} \\| {N} \\|",
+       {rule(0, "worth above this is that position", [](const Match& m) {
+          const qint64 p = qint64(m.v(1));
+          return fig(double(largestWhere(-1000000000, 1000000000, [p](qint64 w) { return positionOfWorth(w) > p; })));
+        })}},
+      {"\\| {N} or less \\| {N} \\|",
+       {rule(0, "worth at or below this is that position", [](const Match& m) {
+          const qint64 p = qint64(m.v(1)) - 1;
+          return fig(double(largestWhere(-1000000000, 1000000000, [p](qint64 w) { return positionOfWorth(w) > p; })));
+        })}},
+      {"Capital: {N} if below {N}",
+       {of(0, "the auditor's capital points of a capital of 0", [](F) { return double(capitalPoints(0)); }),
+        of(1, "the smallest capital that earns the auditor's capital points", [](F) {
+          return double(largestWhere(-1000000, 1000000, [](qint64 c) { return capitalPoints(c) == 0; }) + 1);
+        })}},
+      {"[:;] {N} up to {$}{N}",
+       {rule(1, "the largest capital that earns those capital points", [](const Match& m) { return fig(capitalBandTop(m.v(0))); }, true)}},
+      {"; {N} above {$}{N}\\.",
+       {rule(1, "the largest capital short of those capital points", [](const Match& m) { return fig(capitalBandTop(m.v(0) - 1)); }, true)}},
+      {"[:;] {N} for {N}(?:st|nd|rd|th)(?: or {N}th)?",
+       {rule(0, "the auditor's points for that position", [](const Match& m) { return fig(double(positionPoints(qint64(m.v(1))))); }),
+        rule(0, "the auditor's points for the other position", [](const Match& m) -> std::optional<double> {
+          if (!m.n(2)) return std::nullopt;
+          return double(positionPoints(qint64(m.v(2))));
+        })}},
+      {"[:;] {N} for fewer than {N}",
+       {rule(0, "the auditor's staff points below that many", [](const Match& m) { return fig(double(staffPoints(qint64(m.v(1)) - 1))); })}},
+      {"[:;] {N} for {N} staff",
+       {rule(0, "the auditor's staff points for that many", [](const Match& m) { return fig(double(staffPoints(qint64(m.v(1))))); })}},
+      {"; {N} for {N} to {N}",
+       {rule(0, "the auditor's staff points for the first of them", [](const Match& m) { return fig(double(staffPoints(qint64(m.v(1))))); }),
+        rule(0, "the auditor's staff points for the last of them", [](const Match& m) { return fig(double(staffPoints(qint64(m.v(2))))); }),
+        rule(1, "the fewest staff for those points", [](const Match& m) {
+          const double points = m.v(0);
+          return fig(double(largestWhere(0, 1000, [points](qint64 n) { return double(staffPoints(n)) < points; }) + 1));
+        }),
+        rule(2, "the most staff for those points", [](const Match& m) {
+          const double points = m.v(0);
+          return fig(double(largestWhere(0, 1000, [points](qint64 n) { return double(staffPoints(n)) <= points; })));
+        })}},
+      {"; {N} for {N} or more",
+       {rule(0, "the auditor's staff points from that many", [](const Match& m) { return fig(double(staffPoints(qint64(m.v(1))))); }),
+        rule(1, "the fewest staff for those points", [](const Match& m) {
+          const double points = m.v(0);
+          return fig(double(largestWhere(0, 1000, [points](qint64 n) { return double(staffPoints(n)) < points; }) + 1));
+        })}},
+      {"[:;] {N} (?<word>Very Low|Low|Okay|High|Very High)[;.]",
+       {rule(0, "the auditor's points for that morale", [](const Match& m) { return fig(double(moralePoints(m.text("word")))); })}},
+      {"[:;] {N} to {N} {N}(?: star)?;",
+       {rule(0, "the fewest points for those stars", [](const Match& m) { return fig(starsBandTop(m.v(2) - 1) + 1); }),
+        rule(1, "the most points for those stars", [](const Match& m) { return fig(starsBandTop(m.v(2))); })}},
+      {"; {N} {N}\\.(?= |$)",
+       {rule(0, "the fewest points for those stars", [](const Match& m) { return fig(starsBandTop(m.v(1) - 1) + 1); }),
+        of(1, "the most stars", [](F) { return double(starsOf(1000)); })}},
+      {"capital below {N} gets {N} star",
+       {of(0, "the smallest capital rated by its points", [](F) {
+          return double(largestWhere(-1000000, 1000000, [](qint64 c) { return Globals::StarRating(20, c).count('*') == 1; }) + 1);
+        }),
+        of(1, "the stars of a bankrupt company", [](F) { return double(Globals::StarRating(20, -1).count('*')); })}},
+      {"always (?:gets|receives) {N} star", {of(0, "the stars of a bankrupt company", [](F) { return double(Globals::StarRating(20, -1).count('*')); })}},
+      {"from {N} to {N} stars",
+       {of(0, "the fewest stars", [](F) { return double(starsOf(0)); }), of(1, "the most stars", [](F) { return double(starsOf(1000)); })}},
+      {"\\| Capital \\| [^|]*\\(up to {N}\\)", {of(0, "the auditor's most capital points", [](F) { return double(capitalPoints(1000000000)); })}},
+      {"\\| Position \\| [^|]*\\(up to {N}\\)", {of(0, "the auditor's most position points", [](F) { return double(positionPoints(1)); })}},
+      {"\\| Staff growth \\| [^|]*\\(up to {N}\\)", {of(0, "the auditor's most staff points", [](F) { return double(staffPoints(1000)); })}},
+      {"\\| Morale \\| [^|]*\\(up to {N}\\)", {of(0, "the auditor's most morale points", [](F) { return double(moralePoints("Very High")); })}},
+      {"the auditor gives up to {N} points for it", {of(0, "the auditor's most position points", [](F) { return double(positionPoints(1)); })}},
+
+      // ---- the worksheets
+      {"holds {N} worksheets(?:: {N} about the game itself under The Game, from Strategy to Evaluation, and {N} about)?",
+       {of(0, "worksheets", [](F f) { return double(f.worksheets); }),
+        rule(1, "worksheets about the game", [](const Match& m) -> std::optional<double> {
+          if (!m.n(1)) return std::nullopt;
+          return double(game->gameWorksheets);
+        }),
+        rule(2, "worksheets about computers and business", [](const Match& m) -> std::optional<double> {
+          if (!m.n(2)) return std::nullopt;
+          return double(game->worksheets - game->gameWorksheets);
+        })}},
+      {"{N} worksheets about playing Marlet", {of(0, "worksheets about the game", [](F f) { return double(f.gameWorksheets); })}},
+      {"{N} worksheets about computers and business",
+       {of(0, "worksheets from Simulations to Web Design", [](F f) { return double(f.worksheets - f.gameWorksheets - 1); })}},
+  };
+  return list;
+}
+
+// ---- reading the texts -------------------------------------------------------------
+
+// The texts whose "$" the game shows as the player's currency.
+bool substitutesCurrency(const QString& name) {
+  return name == "Responses.txt" || name == "Parts_Info.txt" || name.startsWith("Worksheets");
+}
+
+QString expand(const char* pattern) {
+  QString p = QString::fromUtf8(pattern);
+  p.replace(QStringLiteral("{$}"), QStringLiteral("\\$?"));
+  int n = 0;
+  for (qsizetype at = p.indexOf(QStringLiteral("{N}")); at >= 0; at = p.indexOf(QStringLiteral("{N}"))) {
+    // A number starts a word: no "862" inside "1,862", no "ten" inside "often".
+    p.replace(at, 3, QStringLiteral("(?<![\\w.,])(?<n%1>%2)").arg(n++).arg(kNumber));
+  }
+  return p;
+}
+
+bool same(double written, const QString& text, double figure) {
+  if (std::isnan(figure)) return false;
+  const qsizetype point = text.indexOf(QLatin1Char('.'));
+  const int decimals = text.front().isDigit() && point >= 0 ? int(text.size() - point - 1) : 0;
+  const double scale = std::pow(10.0, decimals);
+  // Written figures are rounded; a figure written as a word is whole or a half.
+  if (!text.front().isDigit()) return std::abs(written - figure) < 1e-9;
+  return std::abs(std::round(figure * scale) / scale - written) < 1e-9;
+}
+
+QString figureText(double v) {
+  if (std::isnan(v)) return QStringLiteral("(none)");
+  return QString::number(v, 'g', 12);
+}
+
+struct Text {
+  QString name;
+  QString content;
+  QStringList lines;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  const QStringList args = app.arguments();
+  if (args.size() < 2) {
+    QTextStream(stderr) << "usage: marlet-figures RESOURCES [--all]\n";
+    return 2;
+  }
+  const QDir folder(args.at(1));
+  const bool all = args.contains(QStringLiteral("--all"));
+
+  std::vector<Text> texts;
+  QStringList names = folder.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
+  names << QStringLiteral("manual/MarletManual.md");
+  for (const QString& name : names) {
+    QFile f(folder.filePath(name));
+    if (!f.open(QIODevice::ReadOnly)) {
+      QTextStream(stderr) << "cannot read " << f.fileName() << "\n";
+      return 1;
+    }
+    Text t{name, QString::fromUtf8(f.readAll()).remove(QLatin1Char('\r')), {}};
+    t.lines = t.content.split(QLatin1Char('\n'));
+    texts.push_back(std::move(t));
+  }
+  if (texts.size() < 9) {
+    QTextStream(stderr) << "too few texts in " << folder.path() << "\n";
+    return 1;
+  }
+
+  const Figures figures = work(folder.path());
+  game = &figures;
+
+  int checked = 0, differ = 0, stale = 0;
+  // What the claims covered, by text and line: spans of characters.
+  std::map<std::pair<QString, int>, std::vector<std::pair<qsizetype, qsizetype>>> covered;
+  for (const Claim& claim : claims()) {
+    const QRegularExpression re(expand(claim.pattern));
+    if (!re.isValid()) {
+      out << "BAD CLAIM " << claim.pattern << ": " << re.errorString() << "\n";
+      ++stale;
+      continue;
+    }
+    int found = 0;
+    for (const Text& t : texts) {
+      auto visit = [&](const QRegularExpressionMatch& m, int line) {
+        ++found;
+        const Match match{m};
+        for (const Check& c : claim.checks) {
+          const QString group = QStringLiteral("n%1").arg(c.index);
+          const QString written = m.captured(group);
+          if (written.isEmpty()) continue;
+          const std::optional<double> figure = c.figure(match);
+          if (!figure) continue;
+          const qsizetype at = m.capturedStart(group);
+          int l = line;
+          qsizetype start = at;
+          if (claim.acrossLines) {
+            l = int(t.content.left(at).count(QLatin1Char('\n')));
+            start = at - (at > 0 ? t.content.lastIndexOf(QLatin1Char('\n'), at - 1) + 1 : 0);
+          }
+          covered[{t.name, l}].push_back({start, start + written.size()});
+          const QString& subject = claim.acrossLines ? t.content : t.lines.at(line);
+          const bool withSymbol = at > 0 && subject.at(at - 1) == u'$';
+          bool ok = same(match.v(c.index), written, *figure);
+          QString note;
+          if (c.money && substitutesCurrency(t.name) && !withSymbol) {
+            ok = false;
+            note = QStringLiteral("  (an amount of money without \"$\")");
+          }
+          ++checked;
+          if (!ok) ++differ;
+          out << (ok ? "ok       " : "DIFFERS  ") << t.name << ":" << (l + 1) << "  " << written << "  | " << c.label
+              << ": " << figureText(*figure) << note << "\n";
+        }
+      };
+      if (claim.acrossLines) {
+        auto it = re.globalMatch(t.content);
+        while (it.hasNext()) visit(it.next(), 0);
+      } else {
+        for (int l = 0; l < t.lines.size(); ++l) {
+          auto it = re.globalMatch(t.lines.at(l));
+          while (it.hasNext()) visit(it.next(), l);
+        }
+      }
+    }
+    if (found == 0) {
+      out << "STALE    no text says: " << claim.pattern << "\n";
+      ++stale;
+    }
+  }
+
+  if (all) {
+    out << "\nNumbers no claim covers:\n";
+    const QRegularExpression number(QStringLiteral("\\d[\\d,]*(?:\\.\\d+)?"));
+    for (const Text& t : texts) {
+      for (int l = 0; l < t.lines.size(); ++l) {
+        const QString& line = t.lines.at(l);
+        if (line.startsWith(QStringLiteral("____"))) continue;
+        auto it = number.globalMatch(line);
+        while (it.hasNext()) {
+          const auto m = it.next();
+          if (m.capturedStart() == 0 && line.mid(m.capturedEnd(), 2) == QStringLiteral(". ")) continue;  // a question's number
+          bool inside = false;
+          for (const auto& [a, b] : covered[{t.name, l}]) inside = inside || (m.capturedStart() >= a && m.capturedStart() < b);
+          if (inside) continue;
+          out << "         " << t.name << ":" << (l + 1) << "  " << m.captured() << "  | "
+              << line.mid(std::max<qsizetype>(0, m.capturedStart() - 50), 100).simplified() << "\n";
+        }
+      }
+    }
+  }
+
+  out << "\n" << checked << " figures checked, " << differ << " differ, " << stale << " claims found nothing\n";
+  out.flush();
+  return differ == 0 && stale == 0 ? 0 : 1;
+}
