@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "model/Figures.h"
 #include "model/GameState.h"
 #include "platform/Numbers.h"
 
@@ -20,26 +21,27 @@ QString PartTitle(qint64 part) {
 }
 
 void CalculateWageCost() {
-  using platform::addClamped;
-  using platform::mulClamped;
-  CurrentWageCost = addClamped(addClamped(mulClamped(ApprenticeStaffLevel, CurrentApprenticeWage),
-                                          mulClamped(ProductionLineStaffLevel, CurrentProductionLineWage)),
-                               mulClamped(ManagerStaffLevel, CurrentManagerWage));
+  using Figures::Add;
+  using Figures::Mul;
+  CurrentWageCost = Add(Add(Mul(ApprenticeStaffLevel, CurrentApprenticeWage),
+                            Mul(ProductionLineStaffLevel, CurrentProductionLineWage)),
+                        Mul(ManagerStaffLevel, CurrentManagerWage));
 }
 
 void CalculateStaffCapability() {
-  using platform::addClamped;
-  using platform::mulClamped;
-  CurrentStaffCapability = addClamped(addClamped(mulClamped(2, ApprenticeStaffLevel), mulClamped(5, ProductionLineStaffLevel)),
-                                      mulClamped(8, ManagerStaffLevel));
+  using Figures::Add;
+  using Figures::Mul;
+  CurrentStaffCapability =
+      Add(Add(Mul(2, ApprenticeStaffLevel), Mul(5, ProductionLineStaffLevel)), Mul(8, ManagerStaffLevel));
 }
 
 void CalculateMorale() {
   double m = double(CurrentWageCost) / double(CurrentCapital) * 7.0;
   // No wages on no capital has no quotient: the staff are as unhappy as can be.
   if (std::isnan(m)) m = 0.0;
-  CurrentMorale = m;
-  if (m > 1.0) CurrentMorale = 1.0;
+  if (m > 1.0) m = 1.0;
+  // A large bill on a small debt drives it far below 0: it stops at the bound.
+  CurrentMorale = Figures::Real(m);
   CreateMoraleDescription();
 }
 
@@ -66,7 +68,8 @@ void CalculateCompanyPosition() {
 void CalculateMarketingFactor() {
   // After the last close there is no week to advertise in: keep the factor.
   if (!MarketTrends.contains(CurrentWeek)) return;
-  CurrentMarketingFactor = (double(CurrentAdvertisingCost) / 2000.0 + 1.0) * (1.2 - MarketTrends[CurrentWeek]);
+  CurrentMarketingFactor =
+      Figures::Real((double(CurrentAdvertisingCost) / 2000.0 + 1.0) * (1.2 - MarketTrends[CurrentWeek]));
 }
 
 void CalculateProductionPotential() {
@@ -81,7 +84,7 @@ void CalculateProductionPotential() {
     const qint64 q = computers(i);
     if (q < p) p = q;
   }
-  CurrentProductionPotential = p;
+  CurrentProductionPotential = Figures::Bounded(p);
 }
 
 double CalculatePartsCost() {

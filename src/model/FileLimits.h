@@ -19,6 +19,13 @@ inline constexpr qint64 kCapitalTextLength = 32;
 // character of a name, and a line end).
 inline constexpr qint64 kPreferenceLineBytes = 4 * kNameLength + 2;
 
+// The largest magnitude of a figure of the game that a saved game holds:
+// money, staff, stock, units, rates and factors. The rules keep every figure
+// they store within it (model/Figures.h), and the checked number reader
+// clamps what is typed or read to the same magnitude, so any game the player
+// can reach is saved and opened again as it was.
+inline constexpr qint64 kFigureLimit = 1000000000000;
+
 // The member "game data.txt" of a saved game. A year's game writes some tens
 // of kilobytes; the rest is room for a business log of tens of thousands of
 // entries.

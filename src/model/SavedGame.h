@@ -55,7 +55,8 @@ struct Bounds {
   double low, high;
   bool refuse;
 };
-inline constexpr Bounds kAmount{-1e12, 1e12, false};  // the checked reader's range
+// Every figure of the game: the bounds its rules keep to.
+inline constexpr Bounds kAmount{-double(FileLimits::kFigureLimit), double(FileLimits::kFigureLimit), false};
 inline constexpr Bounds kWeek{0, 52, true};            // says what every other line means
 inline constexpr Bounds kName{0, double(FileLimits::kNameLength), true};
 inline constexpr Bounds kLog{0, double(kLogLimit), true};

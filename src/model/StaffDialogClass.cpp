@@ -1,5 +1,6 @@
 #include "model/StaffDialogClass.h"
 
+#include "model/Figures.h"
 #include "model/GameState.h"
 #include "model/Globals.h"
 #include "platform/Numbers.h"
@@ -10,7 +11,7 @@ QString StaffDialogClass::GetAdviceDialog() {
     return QStringLiteral("I believe that's all the advice I can give you for now.");
   const QString text = checkedAt(Dialogs, CurrentDialog);
   ++CurrentDialog;
-  GameState::CurrentMiscCosts = platform::addClamped(GameState::CurrentMiscCosts, 50);
+  GameState::CurrentMiscCosts = Figures::Add(GameState::CurrentMiscCosts, 50);
   Globals::gsavegame = true;
   GameState::UpdateLog(QStringLiteral("Solicited independent marketing advice for a cost of ") + symbol +
                        QStringLiteral("50"));

@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "model/DataFiles.h"
+#include "model/Figures.h"
 #include "model/GameState.h"
 #include "model/Globals.h"
-#include "platform/Numbers.h"
 #include "platform/Random.h"
 
 namespace GameState {
@@ -122,7 +122,7 @@ void InitPartCosts() {
 void InitPartsInventory(qint64 computers) {
   for (qint64 i = 0; i <= RequiredParts.lastIndex(); ++i) {
     // A count from a damaged saved game must not overflow: the store is then as full as it can be.
-    PartsInventory[i] = platform::mulClamped(computers, RequiredParts[i]);
+    PartsInventory[i] = Figures::Mul(computers, RequiredParts[i]);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/rules/EndOfYearRating.h"
+#include "model/Figures.h"
 #include "model/GameState.h"
 #include "model/Globals.h"
 #include "model/Preferences.h"
@@ -63,7 +64,7 @@ bool WeekUpdate() {
   WeeklyMiscCosts[w] = CurrentMiscCosts;
 
   // Advertising and parts were paid when they were ordered.
-  CurrentCapital = capitalAfterTheWeek();
+  CurrentCapital = Figures::Bounded(capitalAfterTheWeek());
   CalculateCompanyPosition();
 
   CurrentMarketingFactor = 0.0;

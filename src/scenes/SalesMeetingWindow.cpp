@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "model/Figures.h"
 #include "model/GameState.h"
 #include "model/Globals.h"
 #include "model/Resources.h"
@@ -98,8 +99,7 @@ void SalesMeetingWindow::ContinueBtn_Action() {
   }
   Globals::ppcumulativeweeklytotal = 0;
 
-  const double typed = platform::readAmount(m_UnitPriceEditField->text());
-  GameState::CurrentUnitPrice = platform::truncToInteger(typed);
+  GameState::CurrentUnitPrice = Figures::Whole(platform::readAmount(m_UnitPriceEditField->text()));
   const qint64 price = GameState::CurrentUnitPrice;
   const double cost = GameState::CalculatePartsCost();
 
@@ -111,7 +111,8 @@ void SalesMeetingWindow::ContinueBtn_Action() {
   }
 
   const double factor = Rules::PriceFactor(cost, price);
-  GameState::CurrentPriceFactor = factor;
+  // A price of 0 has no factor: it stops at the largest a figure may be.
+  GameState::CurrentPriceFactor = Figures::Real(factor);
 
   if (Rules::PriceTooLow(factor)) {
     if (!platform::prompts().yesNo(QStringLiteral("Your selected price of ") + dollars(double(price)) +

@@ -4,13 +4,17 @@
 
 #include <vector>
 
+#include <QClipboard>
 #include <QPointer>
+#include <QTemporaryDir>
 
 #include "browser/frame/HomeWindow.h"
 #include "browser/frame/PersonnelWindow.h"
 #include "browser/staff/NewHireWindow.h"
 #include "browser/staff/WageWindow.h"
 #include "browser/BrowserFixture.h"
+#include "model/GameFiles.h"
+#include "model/SavedGame.h"
 #include "office/OfficeFixture.h"
 
 namespace {
@@ -154,6 +158,44 @@ TEST_F(StaffPageTest, OnlyWholeStaffAreHired) {
     page->close();
   }
   EXPECT_TRUE(prompts.shown.empty());
+}
+
+// A paste of ten thousand nines (or an exponent) into Apprentice hires a
+// million million apprentices: the bill and the capability stop at the
+// largest figure a saved game holds, so the game is saved and opened again
+// as it was.
+TEST_F(StaffPageTest, AMillionMillionApprenticesAreSavedAndOpenedAsTheyWere) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("Hired.marlet"));
+  for (const QString& pasted :
+       {QString(10000, u'9'), QStringLiteral("1e308"), QStringLiteral("1,000,000,000,000,000")}) {
+    SCOPED_TRACE(pasted.left(24).toStdString());
+    testing_support::StartNewCompany();
+    NewHireWindow* page = Open<NewHireWindow>();
+    QApplication::clipboard()->setText(pasted);
+    page->ApprenticeEditField()->setFocus();
+    page->ApprenticeEditField()->selectAll();
+    QTest::keyClick(page->ApprenticeEditField(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(page->ApprenticeEditField()->text(), pasted);
+    EXPECT_EQ(page->NewWageCostsEditField()->text(), "1,000,000,000,000");
+    EXPECT_EQ(page->NewStaffCapabilityEditField()->text(), "1,000,000,000,000");
+    QTest::mouseClick(page->SubmitBevelButton(), Qt::LeftButton);
+    page->close();
+    EXPECT_EQ(GameState::ApprenticeStaffLevel, 1'000'000'000'000);
+    EXPECT_EQ(GameState::CurrentWageCost, 1'000'000'000'000);
+    EXPECT_EQ(GameState::CurrentStaffCapability, 1'000'000'000'000);
+
+    const QByteArray saved = SavedGame::WriteMember(SavedGame::CaptureGame());
+    const std::optional<QByteArray> member = SavedGame::MemberToSave(SavedGame::CaptureGame());
+    ASSERT_TRUE(member);
+    ASSERT_TRUE(GameFiles::WriteGameFile(path, *member));
+    ASSERT_TRUE(GameState::LoadGameFromFile(path));
+    const QList<QByteArray> before = saved.split('\n');
+    const QList<QByteArray> after = SavedGame::WriteMember(SavedGame::CaptureGame()).split('\n');
+    for (qsizetype line = 0; line < SavedGame::kFixedLines; ++line)
+      EXPECT_EQ(SavedGame::HexDecode(after.at(line)), SavedGame::HexDecode(before.at(line))) << "line " << line + 1;
+    EXPECT_EQ(after, before);
+  }
 }
 
 TEST_F(StaffPageTest, ResetBringsTheRequestsAndPreviewsBack) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "model/FileLimits.h"
 #include "model/GameState.h"
 #include "model/Globals.h"
 #include "support/StartCompany.h"
@@ -128,13 +129,13 @@ TEST(CheckedState, OutOfRangeIndexesThrow) {
   EXPECT_EQ(GameState::PartTitle(3), "Printed Circuit Boards");
 }
 
-TEST_F(Figures, HugeFiguresFromADamagedGameStopAtTheRangeEnds) {
+TEST_F(Figures, HugeFiguresStopAtTheBoundsOfAFigure) {
   using namespace GameState;
   ApprenticeStaffLevel = 1000000000000;
   CurrentApprenticeWage = 1000000000000;
   ManagerStaffLevel = 1000000000000;
   CalculateWageCost();
-  EXPECT_EQ(CurrentWageCost, std::numeric_limits<qint64>::max());
+  EXPECT_EQ(CurrentWageCost, FileLimits::kFigureLimit);
   CalculateStaffCapability();
   EXPECT_GT(CurrentStaffCapability, 0);
   CurrentCapital = std::numeric_limits<qint64>::min();

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "model/Figures.h"
 #include "model/GameState.h"
 #include "model/Globals.h"
 #include "model/Preferences.h"
@@ -265,9 +266,9 @@ TEST_F(StartValues, PartsInStoreAreReplacedNotAdded) {
     GameState::InitPartsInventory(c.computers);
     EXPECT_EQ(values(GameState::PartsInventory), c.parts) << c.computers;
   }
-  // A count from a damaged file saturates instead of overflowing.
+  // A count from a damaged file stops at the bound of a figure instead of overflowing.
   GameState::InitPartsInventory(std::numeric_limits<qint64>::max() / 2);
-  EXPECT_EQ(GameState::PartsInventory[2], std::numeric_limits<qint64>::max());
+  EXPECT_EQ(GameState::PartsInventory[2], Figures::kLimit);
 }
 
 TEST_F(StartValues, PartPricesCoverTheirRangesOverManyGames) {

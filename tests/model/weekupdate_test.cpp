@@ -4,6 +4,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "model/Figures.h"
 #include "model/GameState.h"
 #include "model/Globals.h"
 #include "model/Preferences.h"
@@ -283,18 +284,21 @@ TEST_F(WeeklyClose, OnlyAWeekOfTheContractCanBeClosed) {
   }
 }
 
-TEST_F(WeeklyClose, CapitalStopsAtTheEndsOfTheNumberRange) {
+TEST_F(WeeklyClose, CapitalStopsAtTheBoundsOfAFigure) {
   using namespace GameState;
   constexpr qint64 top = std::numeric_limits<qint64>::max();
   constexpr qint64 bottom = std::numeric_limits<qint64>::min();
+  constexpr qint64 limit = Figures::kLimit;
   struct Case {
     qint64 capital, sales, misc, expected;
   };
   const Case cases[] = {
-      {top - 10, 5000, 0, top},
-      {top - 10, 1000, 0, top - 972},  // the costs bring it back into range
-      {bottom + 10, 0, 5000, bottom},
-      {bottom + 10, top, 0, bottom + 10 + top - 1962},
+      {limit - 10, 5000, 0, limit},
+      {limit - 10, 1000, 0, limit - 972},  // the costs keep it within the bounds
+      {-limit + 10, 0, 5000, -limit},
+      {bottom + 10, top, 0, bottom + 10 + top - 1962},  // worked out wide, whatever a damaged game holds
+      {top, top, 0, limit},
+      {bottom, 0, top, -limit},
   };
   for (const Case& c : cases) {
     SetUp();

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "model/FileLimits.h"
 #include "scenes/SalesCentreWindow.h"
 #include "scenes/SalesMeetingWindow.h"
 #include "support/FakeScreen.h"
@@ -66,7 +67,8 @@ class SalesMeetingTest : public ::testing::Test {
 };
 
 TEST_F(SalesMeetingTest, PriceIsQuestionedOnlyFarFromThePartsCostAndStoredAsAWholeNumber) {
-  const double inf = std::numeric_limits<double>::infinity();
+  // A price of 0 has no factor: the factor stops at the largest figure.
+  const double none = double(FileLimits::kFigureLimit);
   struct Case {
     const char* typed;
     QString question;  // "" for none
@@ -87,9 +89,9 @@ TEST_F(SalesMeetingTest, PriceIsQuestionedOnlyFarFromThePartsCostAndStoredAsAWho
       {"399.9", under("$399.00", "$800.00"), Choice::Action, 399, 800.0 / 399.0, true, 80},
       {"399.9", under("$399.00", "$800.00"), Choice::Cancel, 399, 800.0 / 399.0, false, -1},
       {"9e99", over("$1,000,000,000,000.00", "$800.00"), Choice::Action, 1000000000000, 8e-10, true, 0},
-      {"0", under("$0.00", "$800.00"), Choice::Action, 0, inf, true, 80},
-      {"", under("$0.00", "$800.00"), Choice::Action, 0, inf, true, 80},
-      {"abc", under("$0.00", "$800.00"), Choice::Action, 0, inf, true, 80},
+      {"0", under("$0.00", "$800.00"), Choice::Action, 0, none, true, 80},
+      {"", under("$0.00", "$800.00"), Choice::Action, 0, none, true, 80},
+      {"abc", under("$0.00", "$800.00"), Choice::Action, 0, none, true, 80},
       {"-50", "", Choice::Action, -50, -16.0, true, 0},
   };
   for (const Case& c : cases) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/Figures.h"
 #include "model/GameState.h"
 #include "model/Globals.h"
 #include "platform/Numbers.h"
@@ -25,8 +26,8 @@ QString AdvertisingOrderEntry(const QString& radio, const QString& newspaper, co
 bool PlaceAdvertisingOrder(qint64 cost, const QString& radio, const QString& newspaper, const QString& tv) {
   using namespace GameState;
   if (CurrentCapital < cost) return false;
-  CurrentCapital = platform::subClamped(CurrentCapital, cost);
-  CurrentAdvertisingCost = platform::addClamped(CurrentAdvertisingCost, cost);
+  CurrentCapital = Figures::Sub(CurrentCapital, cost);
+  CurrentAdvertisingCost = Figures::Add(CurrentAdvertisingCost, cost);
   CalculateMarketingFactor();
   const QString entry = AdvertisingOrderEntry(radio, newspaper, tv, cost);
   if (!entry.isEmpty()) UpdateLog(entry);

@@ -1,5 +1,6 @@
 #include "model/rules/Company.h"
 
+#include "model/Figures.h"
 #include "model/GameState.h"
 #include "platform/Numbers.h"
 
@@ -13,7 +14,7 @@ qint64 StaffCount() {
 }
 
 void AddCapitalBonus() {
-  GameState::CurrentCapital = platform::addClamped(GameState::CurrentCapital, 50000);
+  GameState::CurrentCapital = Figures::Add(GameState::CurrentCapital, 50000);
   GameState::CalculateCompanyPosition();
   GameState::CalculateMorale();
 }

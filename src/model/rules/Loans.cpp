@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/Figures.h"
 #include "model/GameState.h"
 #include "model/Globals.h"
 #include "platform/Numbers.h"
@@ -12,8 +13,9 @@ namespace {
 
 // The charge and the credit left after the balance has changed.
 void SetChargeAndCredit() {
-  GameState::CurrentInterestCost = WeeklyInterest(GameState::LoanBalance, GameState::LoanInterestRate);
-  GameState::LoanMax = CreditLeft(GameState::LoanBalance);
+  using namespace GameState;
+  CurrentInterestCost = Figures::Bounded(WeeklyInterest(LoanBalance, LoanInterestRate));
+  LoanMax = Figures::Bounded(CreditLeft(LoanBalance));
 }
 
 }  // namespace
@@ -49,8 +51,8 @@ QString RepaymentEntry(qint64 amount, qint64 balance) {
 void GrantLoan(qint64 request) {
   using namespace GameState;
   LoanTaken = true;
-  LoanBalance = platform::addClamped(LoanBalance, request);
-  CurrentCapital = platform::addClamped(CurrentCapital, request);
+  LoanBalance = Figures::Add(LoanBalance, request);
+  CurrentCapital = Figures::Add(CurrentCapital, request);
   SetChargeAndCredit();
   const QString entry = LoanEntry(request, LoanBalance);
   if (!entry.isEmpty()) UpdateLog(entry);
@@ -59,8 +61,8 @@ void GrantLoan(qint64 request) {
 
 void MakeRepayment(qint64 amount) {
   using namespace GameState;
-  LoanBalance = platform::subClamped(LoanBalance, amount);
-  CurrentCapital = platform::subClamped(CurrentCapital, amount);
+  LoanBalance = Figures::Sub(LoanBalance, amount);
+  CurrentCapital = Figures::Sub(CurrentCapital, amount);
   SetChargeAndCredit();
   const QString entry = RepaymentEntry(amount, LoanBalance);
   if (!entry.isEmpty()) UpdateLog(entry);

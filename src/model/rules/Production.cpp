@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/Figures.h"
 #include "model/GameState.h"
 #include "model/Globals.h"
 #include "platform/Numbers.h"
@@ -9,7 +10,6 @@
 namespace Rules {
 
 using platform::addClamped;
-using platform::mulClamped;
 using platform::subClamped;
 
 void TakeOrderIntoWeek(qint64 units) {
@@ -78,16 +78,16 @@ void RecordRun(const ProductionRun& run) {
   using namespace GameState;
   qint64& weekPassed = ProductionPassed[CurrentWeek];
   qint64& weekFailed = ProductionFailed[CurrentWeek];
-  weekPassed = addClamped(weekPassed, run.passed);
-  weekFailed = addClamped(weekFailed, run.failed);
+  weekPassed = Figures::Add(weekPassed, run.passed);
+  weekFailed = Figures::Add(weekFailed, run.failed);
 }
 
-void AddToStock(qint64 computers) { GameState::CurrentStock = addClamped(GameState::CurrentStock, computers); }
+void AddToStock(qint64 computers) { GameState::CurrentStock = Figures::Add(GameState::CurrentStock, computers); }
 
 void UseParts(qint64 computers) {
   using namespace GameState;
   for (qint64 i = 0; i <= PartsInventory.lastIndex(); ++i)
-    PartsInventory[i] = subClamped(PartsInventory[i], mulClamped(computers, RequiredParts[i]));
+    PartsInventory[i] = Figures::Sub(PartsInventory[i], Figures::Mul(computers, RequiredParts[i]));
 }
 
 }  // namespace Rules

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "model/Figures.h"
 #include "model/GameState.h"
 #include "model/Globals.h"
 #include "platform/Numbers.h"
@@ -32,11 +33,10 @@ bool ReturnsCovered(const PartQuantities& order) {
 
 void ApplyPartsOrder(const PartQuantities& order, qint64 total) {
   using namespace GameState;
-  CurrentCapital = platform::subClamped(CurrentCapital, total);
-  for (qint64 i = 0; i < kParts; ++i)
-    PartsInventory[i] = platform::addClamped(PartsInventory[i], WholeParts(order[i]));
+  CurrentCapital = Figures::Sub(CurrentCapital, total);
+  for (qint64 i = 0; i < kParts; ++i) PartsInventory[i] = Figures::Add(PartsInventory[i], WholeParts(order[i]));
   CalculateProductionPotential();
-  CurrentProductionCost = platform::addClamped(CurrentProductionCost, total);
+  CurrentProductionCost = Figures::Add(CurrentProductionCost, total);
   Globals::gsavegame = true;
 }
 

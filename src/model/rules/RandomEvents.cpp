@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "model/Figures.h"
 #include "model/GameState.h"
 #include "model/Globals.h"
 #include "platform/Numbers.h"
@@ -81,13 +82,13 @@ bool ApplyRandomEvent(qint64 event) {
     case Effect::DoubleInterestRate:
       // The weekly interest charge follows the new rate only when the loan
       // pages next work it out.
-      GameState::LoanInterestRate = GameState::LoanInterestRate * 2.0;
+      GameState::LoanInterestRate = Figures::Real(GameState::LoanInterestRate * 2.0);
       break;
     case Effect::OtherCosts:
-      GameState::CurrentMiscCosts = platform::addClamped(GameState::CurrentMiscCosts, e.amount);
+      GameState::CurrentMiscCosts = Figures::Add(GameState::CurrentMiscCosts, e.amount);
       break;
     case Effect::Sales:
-      GameState::CurrentSales = platform::addClamped(GameState::CurrentSales, e.amount);
+      GameState::CurrentSales = Figures::Add(GameState::CurrentSales, e.amount);
       break;
   }
   return true;

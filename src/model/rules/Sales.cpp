@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "model/Figures.h"
 #include "model/GameState.h"
 #include "platform/Numbers.h"
 
@@ -40,9 +41,9 @@ void SellTheWeek() {
                           ? RateOfSale(CurrentPriceFactor, CurrentMarketingFactor, MarketTrends.at(CurrentWeek))
                           : 0.0;
   const WeekSale sale = SaleOfTheWeek(CurrentStock, rate, CurrentUnitPrice);
-  CurrentUnitSales = sale.units;
-  CurrentStock = sale.stockLeft;
-  CurrentSales = sale.income;
+  CurrentUnitSales = Figures::Bounded(sale.units);
+  CurrentStock = Figures::Bounded(sale.stockLeft);
+  CurrentSales = Figures::Bounded(sale.income);
 }
 
 }  // namespace Rules

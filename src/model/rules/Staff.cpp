@@ -1,8 +1,8 @@
 #include "model/rules/Staff.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "model/Figures.h"
 #include "model/GameState.h"
 #include "model/Globals.h"
 #include "platform/Numbers.h"
@@ -42,14 +42,9 @@ qint64& StaffLevel(Grade grade) { return *RowOf(grade).level; }
 qint64& WeeklyWage(Grade grade) { return *RowOf(grade).wage; }
 qint64 CapabilityWeight(Grade grade) { return RowOf(grade).weight; }
 
-qint64 StoreFigure(double value) {
-  if (std::isnan(value)) return 0;
-  return platform::truncToInteger(std::clamp(value, -platform::kNumberLimit, platform::kNumberLimit));
-}
-
 // ---- hiring --------------------------------------------------------------------
 
-qint64 ReadStaffRequest(const QString& text) { return StoreFigure(platform::readAmount(text)); }
+qint64 ReadStaffRequest(const QString& text) { return Figures::Whole(platform::readAmount(text)); }
 
 bool RequestLeavesStaff(qint64 level, qint64 request) { return double(level) + double(request) >= 0.0; }
 
@@ -66,7 +61,8 @@ HiringPreview PreviewHiring(const WholePerGrade& requests) {
     wages += r * double(WeeklyWage(g));
     capability += r * double(CapabilityWeight(g));
   }
-  return {platform::truncToInteger(wages), platform::truncToInteger(capability)};
+  // What Submit makes of the bill and the capability: no more than a figure may be.
+  return {Figures::Whole(wages), Figures::Whole(capability)};
 }
 
 QString HiringEntry(const WholePerGrade& requests) {
@@ -84,7 +80,7 @@ QString HiringEntry(const WholePerGrade& requests) {
 
 void HireStaff(const WholePerGrade& requests) {
   for (Grade g : kAllGrades)
-    StaffLevel(g) = std::max<qint64>(0, StoreFigure(double(StaffLevel(g)) + double(requests.at(qint64(g)))));
+    StaffLevel(g) = std::max<qint64>(0, Figures::Whole(double(StaffLevel(g)) + double(requests.at(qint64(g)))));
   GameState::CalculateStaffCapability();
   GameState::CalculateWageCost();
   GameState::CalculateMorale();
@@ -103,7 +99,7 @@ double ReadWagePercent(const QString& text) { return platform::readAmount(text);
 
 double WageChange(qint64 wage, double percent) { return percent * double(wage) * 0.01; }
 
-qint64 ChangedWage(qint64 wage, double change) { return StoreFigure(double(wage) + change); }
+qint64 ChangedWage(qint64 wage, double change) { return Figures::Whole(double(wage) + change); }
 
 bool WageChangeAllowed(Grade grade, qint64 wage, double percent) {
   if (percent == 0.0) return true;
@@ -129,7 +125,7 @@ qint64 PreviewWageBill(const PerGrade& changes) {
     const qint64 wage = WeeklyWage(g);
     bill += double(StaffLevel(g)) * (double(ChangedWage(wage, changes.at(qint64(g)))) - double(wage));
   }
-  return platform::truncToInteger(bill);
+  return Figures::Whole(bill);
 }
 
 QString WageEntry(const PerGrade& percents) {

@@ -4,10 +4,11 @@
 // pages read the player's texts with ReadStaffRequest / ReadWagePercent and
 // call these for their checks, previews and Submits.
 //
-// Every figure is worked out in floating point and kept through the checked
-// truncation: staff levels and wages within +-1e12 (StoreFigure), previews
-// within the whole-number range like the bill itself, so no level, wage,
-// preview or bill wraps however large the entries or how often they repeat.
+// Every figure is worked out in floating point and kept within the bounds of
+// a figure (Figures::Whole): staff levels, wages, previews and the bill alike,
+// so none wraps or outgrows what a saved game holds, however large the
+// entries or how often they repeat; a figure that would pass a bound stops
+// at it.
 
 #include <array>
 #include <optional>
@@ -30,10 +31,6 @@ qint64& StaffLevel(Grade grade);
 qint64& WeeklyWage(Grade grade);
 // What one member of the grade adds to the staff capability: 2, 5 and 8.
 qint64 CapabilityWeight(Grade grade);
-
-// A figure worked out in floating point, as a whole number: clamped to
-// +-1e12, truncated toward zero; no number gives 0.
-qint64 StoreFigure(double value);
 
 // ---- hiring --------------------------------------------------------------------
 

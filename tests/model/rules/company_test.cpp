@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "model/Figures.h"
 #include "model/GameState.h"
 #include "model/rules/Company.h"
 #include "support/StartCompany.h"
@@ -52,7 +53,7 @@ TEST(CompanyRules, CapitalBonus) {
     EXPECT_NEAR(GameState::CurrentMorale, s.morale, 1e-12);
     EXPECT_EQ(GameState::CurrentMoraleDescription, s.words);
   }
-  GameState::CurrentCapital = kMax - 10;
+  GameState::CurrentCapital = Figures::kLimit - 10;
   Rules::AddCapitalBonus();
-  EXPECT_EQ(GameState::CurrentCapital, kMax);
+  EXPECT_EQ(GameState::CurrentCapital, Figures::kLimit);
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "model/Figures.h"
 #include "model/GameState.h"
 #include "model/Globals.h"
 #include "model/rules/Loans.h"
@@ -152,22 +153,23 @@ TEST(LoanRules, LogLinesTakeTheCurrencyInForceAndAnUnknownOneWritesNone) {
   }
 }
 
-// Figures of a damaged or hand-made saved game stay within the 64-bit range.
+// Figures of a damaged or hand-made game stay within the bounds of a figure.
 TEST(LoanRules, OddFiguresStayInRange) {
+  constexpr qint64 limit = Figures::kLimit;
   StartWithTheBank();
   GameState::LoanBalance = kMax - 5;
-  GameState::CurrentCapital = kMax - 5;
+  GameState::CurrentCapital = limit - 5;
   Rules::GrantLoan(1'000'000'000'000);
-  EXPECT_EQ(GameState::LoanBalance, kMax);
-  EXPECT_EQ(GameState::CurrentCapital, kMax);
-  EXPECT_EQ(GameState::LoanMax, 20000 - kMax);
-  EXPECT_EQ(GameState::CurrentInterestCost, 17'737'253'917'028'416);  // kMax / 520 in doubles
+  EXPECT_EQ(GameState::LoanBalance, limit);
+  EXPECT_EQ(GameState::CurrentCapital, limit);
+  EXPECT_EQ(GameState::LoanMax, 20000 - limit);
+  EXPECT_EQ(GameState::CurrentInterestCost, 1'923'076'923);  // limit / 520
   GameState::LoanBalance = kMin + 5;
-  GameState::CurrentCapital = kMin + 5;
+  GameState::CurrentCapital = -limit + 5;
   Rules::MakeRepayment(1'000'000'000'000);
-  EXPECT_EQ(GameState::LoanBalance, kMin);
-  EXPECT_EQ(GameState::CurrentCapital, kMin);
-  EXPECT_EQ(GameState::LoanMax, kMax);
+  EXPECT_EQ(GameState::LoanBalance, -limit);
+  EXPECT_EQ(GameState::CurrentCapital, -limit);
+  EXPECT_EQ(GameState::LoanMax, limit);
 }
 
 TEST(LoanRules, RateIsShownInItsShortestDecimalForm) {

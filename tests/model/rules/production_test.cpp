@@ -8,6 +8,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "model/Figures.h"
 #include "model/GameState.h"
 #include "model/Globals.h"
 #include "model/rules/Production.h"
@@ -171,15 +172,16 @@ TEST_F(ProductionRules, RecordsStockAndParts) {
   CalculateProductionPotential();
   EXPECT_EQ(CurrentProductionPotential, 10);
 
-  // Damaged figures stop at the ends of the range instead of wrapping.
+  // Damaged figures stop at the bounds of a figure instead of wrapping.
+  constexpr qint64 limit = Figures::kLimit;
   CurrentStock = kMax;
   Rules::AddToStock(5);
-  EXPECT_EQ(CurrentStock, kMax);
+  EXPECT_EQ(CurrentStock, limit);
   Rules::UseParts(kMax);
-  for (qint64 i = 0; i < 8; ++i) EXPECT_EQ(PartsInventory[i], left[i] - kMax) << "part " << i;
+  for (qint64 i = 0; i < 8; ++i) EXPECT_EQ(PartsInventory[i], left[i] - limit) << "part " << i;
   ProductionPassed[51] = kMax;
   Rules::RecordRun({1.0, 5, 0});
-  EXPECT_EQ(ProductionPassed[51], kMax);
+  EXPECT_EQ(ProductionPassed[51], limit);
 
   // After the last week there is no week to record a run in.
   CurrentWeek = 52;

@@ -6,6 +6,7 @@
 
 #include <limits>
 
+#include "model/Figures.h"
 #include "model/GameState.h"
 #include "model/Globals.h"
 #include "model/rules/RandomEvents.h"
@@ -89,12 +90,15 @@ TEST_F(RandomEventRules, TextsNameTheAmountInThePlayersCurrency) {
 }
 
 // Figures of a damaged game stop at the top instead of wrapping.
-TEST_F(RandomEventRules, AmountsStopAtTheTopOfTheRange) {
-  const qint64 top = std::numeric_limits<qint64>::max();
+TEST_F(RandomEventRules, AmountsStopAtTheBoundOfAFigure) {
+  const qint64 top = Figures::kLimit;
   GameState::CurrentMiscCosts = top - 10;
-  GameState::CurrentSales = top - 10;
+  GameState::CurrentSales = std::numeric_limits<qint64>::max() - 10;
+  GameState::LoanInterestRate = 0.75 * double(top);
+  EXPECT_TRUE(Rules::ApplyRandomEvent(0));
   EXPECT_TRUE(Rules::ApplyRandomEvent(1));
   EXPECT_TRUE(Rules::ApplyRandomEvent(9));
   EXPECT_EQ(GameState::CurrentMiscCosts, top);
   EXPECT_EQ(GameState::CurrentSales, top);
+  EXPECT_EQ(GameState::LoanInterestRate, double(top));
 }

@@ -90,11 +90,14 @@ TEST_F(StaffRules, HiringNeverLeavesAGradeBelowNoneNorWrapsTheBill) {
   EXPECT_EQ(GameState::ApprenticeStaffLevel, 0);
 
   const qint64 huge = Rules::ReadStaffRequest(QStringLiteral("1e99"));
-  EXPECT_EQ(Rules::PreviewHiring({huge, huge, huge}).wageCost, 1172 + huge * (230 + 346 + 480));  // no wrap
+  // The previews show what Submit makes: figures that stop at their bound.
+  EXPECT_EQ(Rules::PreviewHiring({huge, huge, huge}).wageCost, 1'000'000'000'000);
+  EXPECT_EQ(Rules::PreviewHiring({huge, huge, huge}).capability, 1'000'000'000'000);
+  EXPECT_EQ(Rules::PreviewHiring({1000, 0, 0}).wageCost, 1172 + 1000 * 230);
   Rules::HireStaff({huge, huge, huge});
   EXPECT_EQ(Levels(), (Rules::WholePerGrade{1'000'000'000'000, 1'000'000'000'000, 1'000'000'000'000}));
-  EXPECT_GT(GameState::CurrentWageCost, 0);
-  EXPECT_GT(GameState::CurrentStaffCapability, 0);
+  EXPECT_EQ(GameState::CurrentWageCost, 1'000'000'000'000);
+  EXPECT_EQ(GameState::CurrentStaffCapability, 1'000'000'000'000);
   EXPECT_EQ(GameState::CurrentMoraleDescription, "Very High");
 }
 
@@ -221,11 +224,12 @@ TEST_F(StaffRules, WageSubmitRecomputesAndWarnsWhenCapitalIsShort) {
                                                 "you will send the company bankrupt!!");
 }
 
+// Wages and the bill stop at the largest figure a saved game holds.
 TEST_F(StaffRules, RepeatedRaisesNeverWrapTheBill) {
   for (int n = 0; n < 20; ++n) Rules::ChangeWages({999, 999, 999});
   EXPECT_EQ(Wages(), (Rules::WholePerGrade{1'000'000'000'000, 1'000'000'000'000, 1'000'000'000'000}));
-  EXPECT_EQ(GameState::CurrentWageCost, 6'000'000'000'000);
-  EXPECT_EQ(Rules::PreviewWageBill({1e15, 1e15, 1e15}), 6'000'000'000'000);
+  EXPECT_EQ(GameState::CurrentWageCost, 1'000'000'000'000);
+  EXPECT_EQ(Rules::PreviewWageBill({1e15, 1e15, 1e15}), 1'000'000'000'000);
 }
 
 // The log quotes a typed percentage with every decimal it needs, however many.
