@@ -12,6 +12,7 @@
 #include "model/Preferences.h"
 #include "model/Resources.h"
 #include "model/rules/EndOfYearRating.h"
+#include "platform/Fonts.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/Guard.h"
 #include "platform/widgets/FormKit.h"
@@ -51,7 +52,7 @@ void TopTenNameWnd::Layout() {
 
 void TopTenNameWnd::CreateControls() {
   m_DoneBtn = place(new QPushButton(QStringLiteral("Done"), this), "DoneBtn", kDoneBtn);
-  QFont arial(QStringLiteral("Arial"));
+  QFont arial(platform::FontFamily(QStringLiteral("Arial")));
   arial.setPixelSize(12);
   m_DoneBtn->setFont(arial);
   m_DoneBtn->setDefault(true);

@@ -11,6 +11,7 @@
 #include "model/Preferences.h"
 #include "model/Services.h"
 #include "model/rules/EndOfYearRating.h"
+#include "platform/Fonts.h"
 #include "platform/Guard.h"
 #include "platform/widgets/FormKit.h"
 
@@ -91,7 +92,7 @@ TopTenWindow::TopTenWindow(QWidget* parent)
   platform::setColour(m_ResultStaticText, QPalette::WindowText, Qt::black);
 
   m_PrintBtn = place(new QPushButton(QStringLiteral("Print Auditor's Report"), this), "PrintBtn", kPrintBtn);
-  QFont arial(QStringLiteral("Arial"));
+  QFont arial(platform::FontFamily(QStringLiteral("Arial")));
   arial.setPixelSize(12);
   m_PrintBtn->setFont(arial);
   m_PrintBtn->setAutoDefault(false);

@@ -8,19 +8,12 @@
 #include <QTextLayout>
 #include <QTextOption>
 
+#include "platform/Fonts.h"
 #include "platform/Numbers.h"
 
 namespace platform {
 
 namespace {
-
-// The style the desktop falls back on when it has no font of the name.
-QFont::StyleHint styleHintFor(const QString& name) {
-  const QString n = name.toLower();
-  if (n.contains(QLatin1String("courier")) || n.contains(QLatin1String("mono"))) return QFont::TypeWriter;
-  if (n.contains(QLatin1String("arial")) || n.contains(QLatin1String("helvetica"))) return QFont::SansSerif;
-  return QFont::Serif;
-}
 
 // Where the line that begins at start of paragraph ends, and where the next
 // one begins.
@@ -238,8 +231,7 @@ double PainterSurface::height() const {
 
 void PainterSurface::fontChanged() {
   const PageFont& f = font();
-  m_Qfont = QFont(f.name);
-  m_Qfont.setStyleHint(styleHintFor(f.name));
+  m_Qfont = QFont(FontFamily(f.name));
   m_Qfont.setHintingPreference(QFont::PreferNoHinting);
   // Text is set at the device's own resolution, where its measures are
   // finest, and converted to points.

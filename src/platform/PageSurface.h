@@ -42,7 +42,8 @@ class QPagedPaintDevice;
 namespace platform {
 
 // The text settings of a surface. Names are the print-outs' own ("Courier",
-// "Times", "arial"); the surface maps them to installed fonts.
+// "Times", "arial"); a painting surface draws them in their families
+// (platform/Fonts.h).
 struct PageFont {
   QString name = QStringLiteral("Times");
   double size = 12;  // points

@@ -49,7 +49,7 @@ constexpr std::array<Rule, 6> kRules{{
 }};
 constexpr QRect kMasthead(195, 55, 130, 41);
 
-QFont times(int size, bool bold) { return FamilyFont(QStringLiteral("Times"), QFont::Serif, size, bold); }
+QFont times(int size, bool bold) { return FamilyFont(QStringLiteral("Times"), size, bold); }
 
 QLabel* label(QWidget* parent, const char* name, const platform::Place& p, const QString& text, const QFont& font,
               Qt::Alignment align, bool wraps) {

@@ -3,6 +3,8 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 
+#include "platform/Fonts.h"
+
 void SetUpTextArea(QPlainTextEdit* area) {
   area->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -16,9 +18,8 @@ void SetUpTextArea(QPlainTextEdit* area) {
   area->setPalette(palette);
 }
 
-QFont FamilyFont(const QString& family, QFont::StyleHint hint, int pixels, bool bold) {
-  QFont font(family);
-  font.setStyleHint(hint);
+QFont FamilyFont(const QString& name, int pixels, bool bold) {
+  QFont font(platform::FontFamily(name));
   font.setPixelSize(pixels);
   font.setBold(bold);
   return font;

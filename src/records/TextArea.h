@@ -11,6 +11,6 @@ class QPlainTextEdit;
 // area does not have the focus.
 void SetUpTextArea(QPlainTextEdit* area);
 
-// A font of that family (hint: its kind, where the family is not installed)
-// at a size in pixels, bold or not.
-QFont FamilyFont(const QString& family, QFont::StyleHint hint, int pixels, bool bold);
+// A font of that name ("Times", "Arial": platform::FontFamily) at a size in
+// pixels, bold or not.
+QFont FamilyFont(const QString& name, int pixels, bool bold);

@@ -32,7 +32,7 @@ constexpr int kDesignHeight = 480;
 constexpr platform::Place kOKBtn{480, 440, 100, 20};
 constexpr platform::Place kHeadingST{104, 14, 437, 26};
 
-QFont arial(int size, bool bold) { return FamilyFont(QStringLiteral("Arial"), QFont::SansSerif, size, bold); }
+QFont arial(int size, bool bold) { return FamilyFont(QStringLiteral("Arial"), size, bold); }
 
 }  // namespace
 

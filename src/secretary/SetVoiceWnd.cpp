@@ -11,6 +11,7 @@
 
 #include "model/Preferences.h"
 #include "model/Resources.h"
+#include "platform/Fonts.h"
 #include "platform/Guard.h"
 #include "platform/Prompts.h"
 #include "platform/widgets/FormKit.h"
@@ -128,7 +129,7 @@ void SetVoiceWnd::CreateControls() {
       }
       case Kind::Menu: {
         QComboBox* menu = platform::place(new QComboBox(this), row.name, row.place);
-        QFont font(QStringLiteral("Arial"));
+        QFont font(platform::FontFamily(QStringLiteral("Arial")));
         font.setPixelSize(12);
         menu->setFont(font);
         menu->addItem(kNoVoice);

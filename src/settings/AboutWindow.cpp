@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include "model/Resources.h"
+#include "platform/Fonts.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/Guard.h"
 #include "platform/widgets/FormKit.h"
@@ -114,7 +115,7 @@ QWidget* makeControl(const ControlRow& r, QWidget* window) {
   }
   if (r.pixels > 0) {
     QFont font = control->font();
-    if (r.face == Face::Arial) font.setFamily(QStringLiteral("Arial"));
+    if (r.face == Face::Arial) font.setFamily(platform::FontFamily(QStringLiteral("Arial")));
     font.setPixelSize(r.pixels);
     font.setBold(r.bold);
     control->setFont(font);

@@ -14,6 +14,7 @@
 #include "model/Globals.h"
 #include "model/Preferences.h"
 #include "model/rules/Settings.h"
+#include "platform/Fonts.h"
 #include "platform/Guard.h"
 #include "platform/widgets/FormKit.h"
 #include "platform/widgets/ModalRunner.h"
@@ -99,7 +100,7 @@ QWidget* makeControl(const ControlRow& row, QWidget* parent) {
       break;
   }
   QFont font = control->font();
-  if (row.look == Look::Arial12) font.setFamily(QStringLiteral("Arial"));
+  if (row.look == Look::Arial12) font.setFamily(platform::FontFamily(QStringLiteral("Arial")));
   if (row.look == Look::Arial12 || row.look == Look::Centred12) {
     font.setPixelSize(12);
     control->setFont(font);

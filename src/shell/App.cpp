@@ -7,7 +7,6 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QFileOpenEvent>
-#include <QFont>
 #include <QIcon>
 #include <QPointer>
 #include <QTimer>
@@ -21,6 +20,7 @@
 #include "model/Preferences.h"
 #include "model/Resources.h"
 #include "office/Office1024Window.h"
+#include "platform/Fonts.h"
 #include "platform/Guard.h"
 #include "platform/Printing.h"
 #include "platform/ProgramEnd.h"
@@ -157,18 +157,11 @@ QString App::VersionText() {
   return QStringLiteral("%1.%2.%3").arg(MajorVersion).arg(MinorVersion).arg(BugVersion);
 }
 
-QFont App::SystemFont() {
-  QFont system(QStringLiteral("Liberation Sans"));
-  system.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Helvetica")});
-  system.setPixelSize(13);
-  return system;
-}
-
 App::App(int& argc, char** argv) : platform::GuardedApplication(argc, argv) {
   setApplicationName(QStringLiteral("Marlet"));
   setApplicationVersion(VersionText());
   setDesktopFileName(QStringLiteral("example.marlet.Marlet"));
-  setFont(SystemFont());
+  setFont(platform::SystemFont());
   QIcon icon = QIcon::fromTheme(QStringLiteral("marlet"));
   if (icon.isNull()) {
     const QImage picture = Resources::MLIcon64();

@@ -9,7 +9,6 @@
 
 #include <exception>
 
-#include <QFont>
 #include <QString>
 #include <QStringList>
 
@@ -28,10 +27,6 @@ class App : public platform::GuardedApplication {
   static constexpr int StageCode = 3;
   static constexpr int NonReleaseVersion = 0;
   static QString VersionText();  // "1.1.2"
-
-  // The program's system font: Helvetica's metrics at 13 points (72 to the
-  // inch), which Liberation Sans has; the windows are laid out for it.
-  static QFont SystemFont();
 
   // Early start-up: names and version, the menu bar, the handlers bound by
   // item name, the office window's accessor.

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "model/Resources.h"
+#include "platform/Fonts.h"
 #include "platform/Guard.h"
 #include "platform/widgets/FormKit.h"
 #include "platform/widgets/WindowKit.h"
@@ -71,7 +72,7 @@ void ScenarioWnd::Layout() {
 
 void ScenarioWnd::CreateControls() {
   m_BevelButton1 = place(new QPushButton(QStringLiteral("Continue"), this), "BevelButton1", kButton);
-  QFont arial(QStringLiteral("Arial"));
+  QFont arial(platform::FontFamily(QStringLiteral("Arial")));
   arial.setPixelSize(12);
   m_BevelButton1->setFont(arial);
   m_BevelButton1->setFocusPolicy(Qt::NoFocus);

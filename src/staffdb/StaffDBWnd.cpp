@@ -14,6 +14,7 @@
 
 #include "model/Globals.h"
 #include "model/Resources.h"
+#include "platform/Fonts.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/Guard.h"
 #include "platform/Printing.h"
@@ -98,7 +99,7 @@ Place fieldPlace(int tab, int k) {
 }
 
 QFont arial12() {
-  QFont font(QStringLiteral("Arial"));
+  QFont font(platform::FontFamily(QStringLiteral("Arial")));
   font.setPixelSize(12);
   return font;
 }

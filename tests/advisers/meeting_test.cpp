@@ -14,7 +14,6 @@
 #include "model/StaffDialogClass.h"
 #include "model/rules/Advisers.h"
 #include "platform/widgets/SpeakerIcon.h"
-#include "shell/App.h"
 
 using namespace advisers_tests;
 
@@ -202,7 +201,6 @@ TEST_F(MeetingTest, EveryShippedStaffTextAndPieceOfAdviceShowsWhole) {
 
   StaffDialogWindow* w = meet(0);
   MeetingTextLabel* label = w->DescriptionStaticText();
-  label->setFont(App::SystemFont());  // the program's font, which the test's application lacks
   const auto fits = [&](const QString& text) {
     label->SetText(text);
     return label->heightForWidth(260) <= 202;

@@ -1,8 +1,9 @@
 // The teaching texts that ship with the game: the weekly newspaper and the
 // junior and senior worksheets. They are read from the resources folder of the
 // source tree through the program's own loaders, and every text is measured in
-// the fonts the program draws it with: Times is Liberation Serif and Arial is
-// Liberation Sans, sizes in points set as pixel sizes.
+// the fonts the program draws it with (platform::FontFamily: Times is
+// Liberation Serif and Arial is Liberation Sans), sizes in points set as pixel
+// sizes.
 //
 // What a worksheet file must hold for these checks: 21 records in the order of
 // the Worksheets menu; each title on one line, naming its menu topic, without
@@ -27,6 +28,7 @@
 #include "model/Globals.h"
 #include "model/Preferences.h"
 #include "model/Resources.h"
+#include "platform/Fonts.h"
 #include "shell/ShellFixture.h"
 #include "support/FakeSound.h"
 #include "support/Fakes.h"
@@ -35,10 +37,11 @@ namespace {
 
 const QString kShipped = QStringLiteral(MARLET_SOURCE_DIR "/resources");
 
-// A font of an installed family at a pixel size; the test stops when the
-// family is not there, as any measure taken in a stand-in would mean nothing.
-QFont fontOf(const QString& family, int pixels, bool bold = false, bool italic = false) {
-  QFont f(family);
+// A font the program names, in its family, at a pixel size; the test stops
+// when the family is not installed, as any measure taken in a stand-in would
+// mean nothing.
+QFont fontOf(const QString& name, int pixels, bool bold = false, bool italic = false) {
+  QFont f(platform::FontFamily(name));
   f.setPixelSize(pixels);
   f.setBold(bold);
   f.setItalic(italic);
@@ -51,9 +54,9 @@ QFont fontOf(const QString& family, int pixels, bool bold = false, bool italic =
                                        << got.toStdString() << "); install fonts-liberation";
 }
 QFont times(int pixels, bool bold = false, bool italic = false) {
-  return fontOf(QStringLiteral("Liberation Serif"), pixels, bold, italic);
+  return fontOf(QStringLiteral("Times"), pixels, bold, italic);
 }
-QFont arial(int pixels, bool bold = false) { return fontOf(QStringLiteral("Liberation Sans"), pixels, bold); }
+QFont arial(int pixels, bool bold = false) { return fontOf(QStringLiteral("Arial"), pixels, bold); }
 
 // The size a word-wrapping label of the given width needs for a text.
 QSize labelNeeds(const QFont& font, int width, Qt::Alignment align, const QString& text) {

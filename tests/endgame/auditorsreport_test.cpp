@@ -292,10 +292,15 @@ TEST_F(AuditorsReport, ARealPrintToPdf) {
   Globals::PrintReport();
   const QStringList pages = testing_support::pdfPages(printing.pdfPath);
   ASSERT_EQ(pages.size(), 1);
-  for (const char* expected : {"AUDITOR'S REPORT", "Game Status: Finished", "Company Worth: £ 40,000",
+  for (const char* expected : {"AUDITOR'S REPORT", "Game Status: Finished", "Company Worth: £40,000",
                                "Company Position: 4th", "Audit Rating: 3 Stars ***", "Auditor Comments:",
                                "Performance rating 3 Stars ***.", "Write your Company Evaluation and Comments below:"})
     EXPECT_TRUE(pages[0].contains(QString::fromUtf8(expected))) << expected << "\n" << pages[0].toStdString();
+  // Its "Times" in the four styles the report uses, and nothing else.
+  QStringList fonts = testing_support::pdfFonts(printing.pdfPath);
+  fonts.sort();
+  EXPECT_EQ(fonts, QStringList({"LiberationSerif", "LiberationSerif-Bold", "LiberationSerif-BoldItalic",
+                                "LiberationSerif-Italic"}));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <QTextLayout>
 
 #include "model/StringResponder.h"
+#include "platform/Fonts.h"
 #include "platform/Random.h"
 
 namespace {
@@ -267,16 +268,10 @@ TEST_F(StringResponderTest, NothingToDrawIsAnOutOfBoundsFailure) {
 // ------------------------------------------------------ the shipped answers
 
 // The secretary's Discussion area: a 270 x 193 text area with a border, no
-// scroll bars, in the system font (Liberation Sans, 13 pixels). Inside it a
+// scroll bars, in the system font (Helvetica's family, 13 pixels). Inside it a
 // frame of up to 2 pixels and the text's 4-pixel margin on every side.
 constexpr double kTextWidth = 270 - 2 * 2 - 2 * 4;
 constexpr double kTextHeight = 193 - 2 * 2 - 2 * 4;
-
-QFont discussionFont() {
-  QFont font(QStringLiteral("Liberation Sans"));
-  font.setPixelSize(13);
-  return font;
-}
 
 // Height of text laid out in the Discussion area's width, wrapped as a text
 // area wraps (at word boundaries, or anywhere in a word too long for a line).
@@ -327,8 +322,8 @@ QString answerFault(const QString& answer, const QFont& font) {
 }
 
 TEST_F(StringResponderTest, ShippedAnswersReadWellAndFitTheDiscussionArea) {
-  const QFont font = discussionFont();
-  ASSERT_EQ(QFontInfo(font).family(), QStringLiteral("Liberation Sans")) << "fonts-liberation is needed";
+  const QFont font = platform::SystemFont();
+  ASSERT_EQ(QFontInfo(font).family(), font.family()) << "fonts-liberation is needed";
 
   const StringResponder r = shippedResponder();
   ASSERT_FALSE(r.RespondWith().isEmpty());

@@ -10,7 +10,6 @@
 #include "platform/widgets/Canvas.h"
 #include "office/MaskedField.h"
 #include "OfficeFixture.h"
-#include "shell/App.h"
 
 using namespace office_tests;
 
@@ -190,11 +189,9 @@ TEST_F(OfficeStatusTest, AtEverySizeEachValueStaysInsideItsBoxUnderItsCaption) {
   }
   ASSERT_TRUE(picture.save(resources.filePath(QStringLiteral("Office2048.png"))));
   Resources::ResetCaches();
-  // The program's own font, and the widest figures a game shows. (A price of
-  // five digits, which the sales meeting takes but no sensible game sets,
-  // is a pixel wider than its label and loses that pixel at the edges.)
-  const QFont before = QApplication::font();
-  QApplication::setFont(App::SystemFont());
+  // The widest figures a game shows. (A price of five digits, which the
+  // sales meeting takes but no sensible game sets, is a pixel wider than its
+  // label and loses that pixel at the edges.)
   GameState::CurrentWeek = 51;
   GameState::CurrentStock = 99999;
   GameState::CurrentUnitPrice = 9999;
@@ -233,7 +230,6 @@ TEST_F(OfficeStatusTest, AtEverySizeEachValueStaysInsideItsBoxUnderItsCaption) {
       }
     }
   }
-  QApplication::setFont(before);
 }
 
 }  // namespace

@@ -164,6 +164,8 @@ TEST(PdfSurface, DrawsInPointsFromTheTopLeftOfThePrintableArea) {
     EXPECT_GT(w.yMax, e.baseline) << w.text.toStdString();
   }
   EXPECT_NEAR(words[0].xMax - words[0].xMin, 6 * 7.2, 0.5);
+  // "Courier" and "Times" bold went on paper in their Liberation families.
+  EXPECT_EQ(testing_support::pdfFonts(path), QStringList({"LiberationMono", "LiberationSerif-Bold"}));
 }
 
 TEST(PdfSurface, AFileThatCannotBeWrittenGivesNoSurface) {

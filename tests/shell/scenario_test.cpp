@@ -1,5 +1,6 @@
 // The scenario window.
 
+#include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -46,7 +47,7 @@ TEST_F(ShellTest, ScenarioTextsAndLayout) {
   EXPECT_TRUE(w->StaticText1()->font().bold());
   EXPECT_TRUE(w->StaticText2()->font().bold());
   EXPECT_EQ(w->BevelButton1()->font().pixelSize(), 12);
-  EXPECT_EQ(w->BevelButton1()->font().family(), "Arial");
+  EXPECT_EQ(QFontInfo(w->BevelButton1()->font()).family(), "Liberation Sans");  // Arial
   EXPECT_EQ(w->BevelButton1()->focusPolicy(), Qt::NoFocus);
   // The dark blues of the two texts.
   w->ensurePolished();

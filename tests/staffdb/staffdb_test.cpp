@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -17,6 +18,7 @@
 
 #include "model/Globals.h"
 #include "model/Resources.h"
+#include "platform/Fonts.h"
 #include "platform/widgets/Canvas.h"
 #include "office/HotSpotClass.h"
 #include "office/Office1024Window.h"
@@ -92,7 +94,7 @@ TEST_F(StaffDBTest, TheWindowAndItsButtons) {
   for (int i = 0; i < panel->count(); ++i) captions << panel->tabText(i);
   EXPECT_EQ(captions, (QStringList{"Dirura", "Vazid", "Rizad", "Zovid", "New Staff"}));
   EXPECT_EQ(panel->currentIndex(), 0);
-  EXPECT_EQ(panel->tabBar()->font().family(), QStringLiteral("Arial"));
+  EXPECT_EQ(QFontInfo(panel->tabBar()->font()).family(), QStringLiteral("Liberation Sans"));  // Arial
   EXPECT_EQ(panel->tabBar()->font().pixelSize(), 12);
 
   EXPECT_EQ(w->PushButton1()->text(), QStringLiteral("Continue"));
@@ -102,7 +104,7 @@ TEST_F(StaffDBTest, TheWindowAndItsButtons) {
   EXPECT_EQ(w->PushButton2()->geometry(), QRect(301, 382, 80, 20));
   EXPECT_EQ(w->PushButton2()->toolTip(), QStringLiteral("Print Your Details"));
   EXPECT_FALSE(w->PushButton2()->isDefault());
-  EXPECT_NE(w->PushButton1()->font().family(), QStringLiteral("Arial")) << "the buttons keep the system font";
+  EXPECT_EQ(w->PushButton1()->font(), platform::SystemFont()) << "the buttons keep the system font";
 }
 
 // Every tab's ten labels and fields stand where the form puts them, in the
@@ -154,7 +156,7 @@ TEST_F(StaffDBTest, EveryTabLaysOutItsLabelsAndFields) {
       const QRect expected = t <= 2 ? f.first : t == 3 ? f.third : f.last;
       EXPECT_EQ(InWindow(field), expected) << "EditField" << n;
       EXPECT_TRUE(field->isVisible()) << n;
-      EXPECT_EQ(field->font().family(), QStringLiteral("Arial"));
+      EXPECT_EQ(QFontInfo(field->font()).family(), QStringLiteral("Liberation Sans"));
       EXPECT_EQ(field->font().pixelSize(), 12);
       EXPECT_EQ(field->palette().color(QPalette::Base), QColor(Qt::white));
       EXPECT_EQ(field->palette().color(QPalette::Text), QColor(Qt::black));

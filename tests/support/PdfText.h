@@ -1,7 +1,8 @@
 #pragma once
 // Printed pages read back: the text of a PDF file through pdftotext
-// (poppler-utils), with a form feed after every page, and its words with
-// their boxes in points from the top left corner of the page.
+// (poppler-utils), with a form feed after every page, its words with their
+// boxes in points from the top left corner of the page, and the fonts it
+// uses (pdffonts).
 
 #include <vector>
 
@@ -12,12 +13,17 @@
 
 namespace testing_support {
 
-// pdftotext's output for path with the given options; "" when it fails.
-inline QString runPdfToText(const QString& path, const QStringList& options) {
+// A poppler tool's output for arguments; "" when it fails.
+inline QString runPoppler(const QString& tool, const QStringList& arguments) {
   QProcess p;
-  p.start(QStringLiteral("pdftotext"), QStringList(options) << path << QStringLiteral("-"));
+  p.start(tool, arguments);
   if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return QString();
   return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// pdftotext's output for path with the given options; "" when it fails.
+inline QString runPdfToText(const QString& path, const QStringList& options) {
+  return runPoppler(QStringLiteral("pdftotext"), QStringList(options) << path << QStringLiteral("-"));
 }
 
 // The text in the order it was drawn, a form feed ending every page.
@@ -52,6 +58,19 @@ inline std::vector<PdfWord> pdfWords(const QString& path) {
                      m.captured(3).toDouble(), m.captured(4).toDouble()});
   }
   return words;
+}
+
+// The names of the fonts the file uses ("LiberationSerif-Bold"), each once,
+// in pdffonts' order, without the tag of a subset ("ABCDEF+").
+inline QStringList pdfFonts(const QString& path) {
+  QStringList fonts;
+  const QStringList lines = runPoppler(QStringLiteral("pdffonts"), {path}).split(u'\n', Qt::SkipEmptyParts);
+  for (qsizetype i = 2; i < lines.size(); ++i) {  // after the heading and its rule
+    QString name = lines.at(i).section(u' ', 0, 0, QString::SectionSkipEmpty);
+    if (name.size() > 7 && name.at(6) == u'+') name.remove(0, 7);
+    if (!fonts.contains(name)) fonts << name;
+  }
+  return fonts;
 }
 
 }  // namespace testing_support

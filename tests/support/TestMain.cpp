@@ -1,5 +1,7 @@
-// The main of every test program: offscreen windows, a pinned locale, and a
-// private home, settings and documents folder for the whole run. Built twice:
+// The main of every test program: offscreen windows at one pixel a point
+// whatever the desktop session's scaling, a pinned locale, the program's own
+// font, and a private home, settings and documents folder for the whole run.
+// Built twice:
 // with MARLET_TEST_WIDGETS for the window tests (a QApplication), and without
 // it for the model and platform tests, which run on a QGuiApplication and so
 // load no widgets at all.
@@ -19,6 +21,7 @@ using TestApplication = QGuiApplication;
 #endif
 
 #include "model/Resources.h"
+#include "platform/Fonts.h"
 #include "platform/Random.h"
 
 // Sanitizer settings of every test program. Address and undefined-behaviour
@@ -39,6 +42,12 @@ extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1:ha
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // A desktop session scales windows and fonts through these; the tests
+  // measure windows and text in the program's own pixels.
+  for (const char* scaling : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
+                              "QT_ENABLE_HIGHDPI_SCALING", "QT_SCALE_FACTOR_ROUNDING_POLICY", "QT_FONT_DPI",
+                              "QT_USE_PHYSICAL_DPI", "QT_DEVICE_PIXEL_RATIO"})
+    qunsetenv(scaling);
   QTemporaryDir home;
   if (!home.isValid()) return 2;
   QDir(home.path()).mkpath(QStringLiteral("share"));
@@ -55,6 +64,7 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   TestApplication app(argc, argv);
   TestApplication::setApplicationName(QStringLiteral("Marlet"));
+  TestApplication::setFont(platform::SystemFont());
   platform::seedRandom(20261212);
   const int status = RUN_ALL_TESTS();
   Resources::ReleaseMedia();

@@ -13,6 +13,7 @@
 #include "browser/frame/HomeLinkClass.h"
 #include "browser/frame/LinkClass.h"
 #include "model/Globals.h"
+#include "platform/Fonts.h"
 #include "platform/Guard.h"
 #include "platform/widgets/WindowKit.h"
 
@@ -61,7 +62,7 @@ const QColor kWhite(0xFF, 0xFF, 0xFF);
 
 void applyText(QWidget* widget, const TextLook& look) {
   QFont f = widget->font();
-  if (look.family) f.setFamily(QString::fromLatin1(look.family));
+  if (look.family) f.setFamily(platform::FontFamily(QString::fromLatin1(look.family)));
   if (look.size > 0) f.setPixelSize(look.size);
   f.setBold(look.bold);
   widget->setFont(f);

@@ -103,7 +103,8 @@ struct PageFrame {
 const PageFrame& FrameOf(BrowserPageKind kind);
 
 // Look of text on a page. Sizes are in pixels (the game's points); 0 keeps
-// the default size of the control's kind. No family means the system font.
+// the default size of the control's kind. The family is a font name
+// (platform::FontFamily); none means the system font.
 struct TextLook {
   int size = 0;
   QColor colour = QColor(0x00, 0x00, 0x00);

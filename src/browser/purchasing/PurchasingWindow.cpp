@@ -61,8 +61,7 @@ const Heading kHeadings[4] = {
     {"StaticText7", "Current\nStock", 459, 60},
 };
 
-// The form's "Helvetica": Liberation Sans has its metrics and ships with the game.
-constexpr const char* kHelvetica = "Liberation Sans";
+constexpr const char* kHelvetica = "Helvetica";
 
 const TextLook kField{.size = 12};
 const TextLook kPanelBold{.size = 12, .align = Qt::AlignHCenter, .bold = true, .multiLine = true, .family = kHelvetica};
