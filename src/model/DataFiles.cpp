@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 #include "model/CheckedArray.h"
 #include "model/FileLimits.h"
@@ -33,14 +34,16 @@ class OneMessage {
 };
 
 // How a data file is read: its name, the name its messages give it, its head
-// lines, the records it may hold, and whether line breaks inside its lines
-// become a single CR.
+// lines, the records it may hold, whether line breaks inside its lines become
+// a single CR, and the records the game needs from it (fewer is a damaged
+// file).
 struct DataFile {
   QString file;
   QString shown;
   int headLines;
   qint64 recordLimit;
   bool breaksToCR;
+  qint64 needed = 0;
 };
 
 // The newspaper and the worksheets keep a line break inside a line as a
@@ -51,10 +54,11 @@ QString lineBreaksToCR(QString line) {
   return line;
 }
 
-// The records of a data file, or nothing after the loader's message. A file
-// larger than a data file may be, or with more records than its own may
-// hold, is damaged: it is told once and its records within the limits are
-// kept.
+// The records of a data file, or nothing after the loader's message when it
+// is missing, cannot be read or is no text. A file larger than a data file
+// may be, with more records than its own may hold, or with fewer than the
+// game needs, is damaged: it is told once and its records within the limits
+// are kept.
 std::optional<std::vector<StarRecord>> readRecords(const DataFile& f, OneMessage& message) {
   const QString path = Resources::Path(f.file);
   if (!QFileInfo::exists(path)) {
@@ -77,8 +81,13 @@ std::optional<std::vector<StarRecord>> readRecords(const DataFile& f, OneMessage
     damaged = true;
     bytes.truncate(bytes.lastIndexOf('\n', FileLimits::kDataFileBytes - 1) + 1);  // whole lines only
   }
-  StarRecords read = ReadStarRecords(SplitDataLines(QString::fromUtf8(bytes)), f.headLines, f.recordLimit);
-  if (damaged || read.cutShort) message.tell(corrupted);
+  const std::optional<QString> text = FileText(bytes);
+  if (!text) {
+    message.tell(corrupted);
+    return std::nullopt;
+  }
+  StarRecords read = ReadStarRecords(SplitDataLines(*text), f.headLines, f.recordLimit);
+  if (damaged || read.cutShort || qint64(read.records.size()) < f.needed) message.tell(corrupted);
   if (f.breaksToCR) {
     for (auto& r : read.records) {
       for (auto& l : r.Head) l = lineBreaksToCR(l);
@@ -126,6 +135,17 @@ void appendAdvice(const QString& file, StaffDialogClass& target) {
 }
 
 }  // namespace
+
+std::optional<QString> FileText(const QByteArray& bytes) {
+  // Stateless: a character cut off by the end of the bytes is an error too.
+  QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+  QString text = decoder.decode(bytes);
+  if (decoder.hasError()) return std::nullopt;
+  for (const QChar c : std::as_const(text)) {
+    if (c.category() == QChar::Other_Control && c != u'\t' && c != u'\n' && c != u'\r') return std::nullopt;
+  }
+  return text;
+}
 
 QStringList SplitDataLines(const QString& content) {
   QString text = content;
@@ -209,7 +229,7 @@ void LoadPartDatabase() {
 void LoadHeadlines() {
   OneMessage message;
   const DataFile newspaper{QStringLiteral("Newspaper.txt"), QStringLiteral("Newspaper.txt"), 1,
-                           FileLimits::kDataFileRecords, true};
+                           FileLimits::kDataFileRecords, true, kStoriesNeeded};
   const auto records = readRecords(newspaper, message);
   if (!records) return;
   for (const auto& r : *records) {
@@ -231,8 +251,8 @@ void LoadWorksheets() {
   const QString file =
       Preferences::WorksheetType == 0 ? QStringLiteral("WorksheetsJnr.txt") : QStringLiteral("Worksheets.txt");
   OneMessage message;
-  const auto records = readRecords({file, QStringLiteral("Worksheet.txt"), 1, FileLimits::kDataFileRecords, true},
-                                   message);
+  const auto records =
+      readRecords({file, QStringLiteral("Worksheet.txt"), 1, FileLimits::kDataFileRecords, true, kWorksheets}, message);
   if (!records) return;
   WorksheetTitle.clear();
   WorksheetText.clear();
@@ -240,6 +260,23 @@ void LoadWorksheets() {
     WorksheetTitle.push_back(r.Head.at(0));
     WorksheetText.push_back(StarRecordText(r, true, true));
   }
+}
+
+namespace {
+
+// The entry at n of two lists filled from the same records.
+std::optional<ShownText> pairAt(const std::vector<QString>& heads, const std::vector<QString>& texts, qint64 n) {
+  if (n < 0 || n >= qint64(heads.size()) || n >= qint64(texts.size())) return std::nullopt;
+  return ShownText{checkedAt(heads, n), checkedAt(texts, n)};
+}
+
+}  // namespace
+
+std::optional<ShownText> NewsStoryAt(qint64 n) { return pairAt(NewsHeadlines, NewsStories, n); }
+
+std::optional<ShownText> WorksheetAt(qint64 n) {
+  if (n < 1) return std::nullopt;
+  return pairAt(WorksheetTitle, WorksheetText, n - 1);
 }
 
 }  // namespace Globals

@@ -10,7 +10,7 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "model/CheckedArray.h"
+#include "model/DataFiles.h"
 #include "model/GameState.h"
 #include "model/Globals.h"
 #include "model/Preferences.h"
@@ -27,6 +27,12 @@ using platform::place;
 
 const QStringList NewsWindow::kWeather{QStringLiteral("Sunny & Hot"), QStringLiteral("Partly Cloudy & Cold"),
                                        QStringLiteral("Cloudy & Mild"), QStringLiteral("Rain Likely")};
+
+const QString NewsWindow::kNoStoryHeadline = QStringLiteral("No Story to Read");
+const QString NewsWindow::kNoStory = QStringLiteral(
+    "There is no story in this newspaper. The file of newspaper stories that comes with Marlet (Newspaper.txt) is "
+    "missing or damaged, so there is nothing to read or print. Your teacher can put it back by installing Marlet "
+    "again.");
 
 const QString NewsWindow::kInstruction = QStringLiteral(
     "These are the headlines for today's computers and technology section. There is a question for you at the end "
@@ -99,29 +105,36 @@ NewsWindow::NewsWindow(QWidget* parent) : OneWindow(parent) {
           [this] { platform::guard([this] { ContinuePushButton_Action(); }); });
   connect(m_PrintBtn, &QPushButton::clicked, this, [this] { platform::guard([this] { PrintBtn_Action(); }); });
 
-  // Filled in once: the name, the date, the weather and the icon; then the
-  // story, whose number may have no story (told, and the page keeps
-  // "Label:").
+  // Filled in once: the name, the date and the weather; then the story and
+  // the icon.
   m_PaperTitle->setText(Preferences::NewspaperName);
   m_TodaysDate->setText(longDate());
   m_TodaysWeather->setText(QStringLiteral("TODAY:\n") + kWeather.at(platform::random().lessThan(kWeather.size())));
-  m_Canvas2->setVisible(Preferences::SpeechOn);
   platform::guard([this] { Event_Open(); });
 }
 
 void NewsWindow::Event_Open() {
-  m_HeadLine->setText(checkedAt(Globals::NewsHeadlines, GameState::CurrentNewsStory));
-  m_Story->setText(checkedAt(Globals::NewsStories, GameState::CurrentNewsStory));
+  // Without a story (the newspaper file was missing or damaged, and that was
+  // told at start-up) the page says so, and there is nothing to read aloud
+  // or print.
+  const auto story = Globals::NewsStoryAt(GameState::CurrentNewsStory);
+  m_HeadLine->setText(story ? story->head : kNoStoryHeadline);
+  m_Story->setText(story ? story->text : kNoStory);
+  m_HasStory = story.has_value();
+  m_PrintBtn->setEnabled(m_HasStory);
+  m_Canvas2->setVisible(Preferences::SpeechOn && m_HasStory);
 }
 
 void NewsWindow::ContinuePushButton_Action() { close(); }
 
 void NewsWindow::PrintBtn_Action() {
-  // The story is checked before any dialog: a number without a story prints
-  // nothing.
+  // The story is looked up before any dialog: a number without a story
+  // prints nothing.
+  const auto story = Globals::NewsStoryAt(GameState::CurrentNewsStory);
+  if (!story) return;
   NewsSheet sheet;
-  sheet.headline = checkedAt(Globals::NewsHeadlines, GameState::CurrentNewsStory);
-  sheet.story = checkedAt(Globals::NewsStories, GameState::CurrentNewsStory);
+  sheet.headline = story->head;
+  sheet.story = story->text;
   sheet.date = longDate();
   const std::unique_ptr<platform::PageSurface> page = platform::beginPrintOut(Globals::PageSetup);
   if (!page) return;
@@ -132,7 +145,7 @@ void NewsWindow::PrintBtn_Action() {
 }
 
 bool NewsWindow::Canvas2_MouseDown(int, int) {
-  if (!Preferences::SpeechOn) return false;
+  if (!Preferences::SpeechOn || !m_HasStory) return false;
   QString text;
   if (Globals::intitialinstruction == 0) {
     Globals::intitialinstruction = 1;

@@ -26,6 +26,9 @@ class NewsWindow : public platform::OneWindow<NewsWindow, QDialog> {
   static const QStringList kWeather;
   // Read once a run, before the first story read aloud.
   static const QString kInstruction;
+  // The page without a story: its headline and its text.
+  static const QString kNoStoryHeadline;
+  static const QString kNoStory;
 
   QPushButton* ContinuePushButton() const { return m_ContinuePushButton; }
   QLabel* PaperTitle() const { return m_PaperTitle; }
@@ -40,10 +43,11 @@ class NewsWindow : public platform::OneWindow<NewsWindow, QDialog> {
   void ContinuePushButton_Action();
   // Prints this week's story as a question sheet (the current story, not
   // the one on the page); a confirmed print names the window after the
-  // paper.
+  // paper. Without a story there is nothing to print (the button is off).
   void PrintBtn_Action();
   // Reads the headline and the story aloud in the default voice, after the
-  // instruction the first time in a run. Always false.
+  // instruction the first time in a run; nothing on a page without a story.
+  // Always false.
   bool Canvas2_MouseDown(int x, int y);
 
  protected:
@@ -64,5 +68,6 @@ class NewsWindow : public platform::OneWindow<NewsWindow, QDialog> {
   QLabel* m_Story = nullptr;
   QPushButton* m_PrintBtn = nullptr;
   QWidget* m_Canvas2 = nullptr;
+  bool m_HasStory = false;  // the page shows a story
   platform::HeldSpeech m_C;  // the speech of the last reading; released with the window
 };

@@ -1,7 +1,6 @@
 #include "records/WorksheetWnd.h"
 
 #include <array>
-#include <stdexcept>
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -11,7 +10,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 
-#include "model/CheckedArray.h"
+#include "model/DataFiles.h"
 #include "model/Globals.h"
 #include "model/Resources.h"
 #include "platform/Numbers.h"
@@ -23,6 +22,12 @@
 #include "records/WorksheetPrint.h"
 
 using platform::place;
+
+const QString WorksheetWnd::kNotAvailableHeading = QStringLiteral("Worksheet Not Available");
+const QString WorksheetWnd::kNotAvailable = QStringLiteral(
+    "This worksheet cannot be shown. The file of worksheets that comes with Marlet is missing, damaged or "
+    "incomplete, so there is nothing to read or print here. Your teacher can put it back by installing Marlet "
+    "again.");
 
 namespace {
 
@@ -136,11 +141,11 @@ void WorksheetWnd::Event_Open() {
 }
 
 void WorksheetWnd::ShowWorksheet(qint64 n) {
-  const QString title = checkedAt(Globals::WorksheetTitle, n - 1);
-  const QString text = checkedAt(Globals::WorksheetText, n - 1);
-  m_HeadingST->setText(title);
-  m_QuestionST->setPlainText(text);
-  m_Shown = n;
+  const auto sheet = Globals::WorksheetAt(n);
+  m_HeadingST->setText(sheet ? sheet->head : kNotAvailableHeading);
+  m_QuestionST->setPlainText(sheet ? sheet->text : kNotAvailable);
+  m_PrintBtn->setEnabled(sheet.has_value());
+  m_Shown = sheet ? n : 0;
 }
 
 void WorksheetWnd::ChoosePortrait() {
@@ -152,8 +157,8 @@ void WorksheetWnd::OKBtn_Action() { close(); }
 
 void WorksheetWnd::PrintBtn_Action() {
   // The title printed is the heading of the text shown; a window that shows
-  // no worksheet has nothing to print.
-  if (m_Shown == 0) throw std::out_of_range("no worksheet shown");
+  // no worksheet has nothing to print (its button is off).
+  if (m_Shown == 0) return;
   m_PrintPageBorder = m_PageBorderCB->isChecked();
   const std::unique_ptr<platform::PageSurface> page = platform::beginPrintOut(Globals::PageSetup);
   if (!page) return;

@@ -7,6 +7,7 @@
 // without a page border. It does not hold up the rest of the program.
 
 #include <QImage>
+#include <QString>
 
 #include "platform/widgets/SingleWindow.h"
 
@@ -32,11 +33,16 @@ class WorksheetWnd : public platform::SingleWindow<WorksheetWnd> {
   // The portrait numbered i (1 to 7); none for any other number.
   static QImage Portrait(qint64 i);
 
+  // What the window shows for a worksheet that was not loaded.
+  static const QString kNotAvailableHeading;
+  static const QString kNotAvailable;
+
   QLabel* HeadingST() const { return m_HeadingST; }
   QPlainTextEdit* QuestionST() const { return m_QuestionST; }
   QCheckBox* PageBorderCB() const { return m_PageBorderCB; }
   QWidget* Canvas1() const { return m_Canvas1; }
-  // The worksheet the window shows, 0 while it shows none.
+  // The worksheet the window shows, 0 while it shows none (before the first,
+  // or in place of one that was not loaded).
   qint64 ShownWorksheet() const { return m_Shown; }
   qint64 oldworksheet() const { return m_Oldworksheet; }
   // The portrait shown (1 to 7), 0 before the first.
@@ -56,8 +62,8 @@ class WorksheetWnd : public platform::SingleWindow<WorksheetWnd> {
   friend class SingleWindow<WorksheetWnd>;
 
   void Event_Open();
-  // Shows worksheet n's title and text; throws out_of_range, showing
-  // nothing new, when there is no worksheet n.
+  // Shows worksheet n's title and text, or, when the worksheet file gave no
+  // worksheet n, that it is not available, with Print off.
   void ShowWorksheet(qint64 n);
   void ChoosePortrait();
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -10,6 +13,7 @@
 #include "model/Globals.h"
 #include "model/Preferences.h"
 #include "model/Resources.h"
+#include "support/DamagedFiles.h"
 #include "support/Fakes.h"
 
 namespace {
@@ -211,6 +215,143 @@ TEST_F(DataFiles, DamagedFilesAreToldOnceAndReadOnlyWithinTheirLimits) {
   }
 }
 
+TEST_F(DataFiles, NewspaperAndWorksheetsNotFitToUseAreToldOnce) {
+  auto sheets = [](int n) {
+    QByteArray out;
+    for (int i = 1; i <= n; ++i) out += "Sheet " + QByteArray::number(i) + "\nDo this.\n*\n";
+    return out;
+  };
+  struct Case {
+    const char* name;
+    const char* file;
+    QByteArray bytes;
+    const char* message;  // the one message, "" for none
+    std::size_t kept;
+  };
+  const Case cases[] = {
+      {"a newspaper without a story", "Newspaper.txt", "Headline only\nNo star.\n", "Newspaper.txt file corrupted.", 0},
+      {"a newspaper of blank lines", "Newspaper.txt", "\n\n\n", "Newspaper.txt file corrupted.", 0},
+      {"a story with a Latin-1 pound sign", "Newspaper.txt", "Prices\nA chip costs \xA3" "5.\n*\n",
+       "Newspaper.txt file corrupted.", 0},
+      {"a story with a NUL byte", "Newspaper.txt", QByteArray("Prices\nA chip\0 costs 5.\n*\n", 25),
+       "Newspaper.txt file corrupted.", 0},
+      {"a story cut off inside a character", "Newspaper.txt", "Prices\nCosts \xE2\x82", "Newspaper.txt file corrupted.",
+       0},
+      {"one sound story", "Newspaper.txt", "Prices\nA chip costs \xC2\xA3" "5.\n*\n", "", 1},
+      {"20 worksheets", "WorksheetsJnr.txt", sheets(20), "Worksheet.txt file corrupted.", 20},
+      {"21 worksheets", "WorksheetsJnr.txt", sheets(21), "", 21},
+      {"22 worksheets", "WorksheetsJnr.txt", sheets(22), "", 22},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    prompts.shown.clear();
+    texts(QString::fromUtf8(c.file), c.bytes);
+    const QString message = QString::fromUtf8(c.message);
+    EXPECT_EQ(prompts.messages(), message.isEmpty() ? QStringList() : QStringList{message});
+    if (QByteArray(c.file) == "Newspaper.txt") {
+      EXPECT_EQ(Globals::NewsHeadlines.size(), c.kept);
+      EXPECT_EQ(Globals::NewsStories.size(), c.kept);
+    } else {
+      EXPECT_EQ(Globals::WorksheetTitle.size(), c.kept);
+      EXPECT_EQ(Globals::WorksheetText.size(), c.kept);
+    }
+  }
+}
+
+TEST_F(DataFiles, DamagedCopiesOfTheShippedNewspaperAndWorksheetsAreToldOnce) {
+  struct File {
+    const char* name;
+    const char* shown;
+    std::function<void()> load;
+    const std::vector<QString>* heads;
+    const std::vector<QString>* texts;
+    std::size_t needed;
+  };
+  const File files[] = {
+      {"Newspaper.txt", "Newspaper.txt", Globals::LoadHeadlines, &Globals::NewsHeadlines, &Globals::NewsStories, 1},
+      {"WorksheetsJnr.txt", "Worksheet.txt", Globals::LoadWorksheets, &Globals::WorksheetTitle, &Globals::WorksheetText,
+       21},
+  };
+  for (const File& f : files) {
+    QFile shipped(QStringLiteral(MARLET_SOURCE_DIR "/resources/") + QString::fromUtf8(f.name));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    const QByteArray original = shipped.readAll();
+    for (const auto& d : testing_support::kDamages) {
+      SCOPED_TRACE(testing::Message() << f.name << ", " << d.name);
+      ASSERT_TRUE(testing_support::WriteDamaged(m_Dir.filePath(QString::fromUtf8(f.name)), d.damage, original));
+      clearLists();
+      Globals::WorksheetTitle.clear();
+      Globals::WorksheetText.clear();
+      prompts.shown.clear();
+      f.load();
+      const QString shown = QString::fromUtf8(f.shown);
+      EXPECT_EQ(prompts.messages(), QStringList{shown + (d.damage == testing_support::Damage::Missing
+                                                             ? QStringLiteral(" file missing.")
+                                                             : QStringLiteral(" file corrupted."))});
+      EXPECT_EQ(f.heads->size(), f.texts->size());
+      if (d.damage == testing_support::Damage::Huge) {
+        // What lies within the limits is read, whole records only.
+        EXPECT_GE(f.heads->size(), f.needed);
+        EXPECT_LE(f.heads->size(), 1000u);
+        EXPECT_FALSE(f.heads->front().isEmpty());
+      } else {
+        EXPECT_TRUE(f.heads->empty());
+      }
+    }
+  }
+}
+
+TEST(FileText, OnlyUtf8TextWithLineControlsIsText) {
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+    std::optional<QString> text;
+  };
+  const Case cases[] = {
+      {"nothing", "", QString()},
+      {"plain lines", "One\tTwo\r\nThree\rFour\n", QStringLiteral("One\tTwo\r\nThree\rFour\n")},
+      {"pound, euro and a replacement character written as such", "\xC2\xA3 \xE2\x82\xAC \xEF\xBF\xBD",
+       QStringLiteral("£ € \uFFFD")},
+      {"byte-order mark", "\xEF\xBB\xBFHi", QStringLiteral("Hi")},
+      {"Latin-1 pound", "\xA3" "5", std::nullopt},
+      {"cut off inside a character", "5 \xE2\x82", std::nullopt},
+      {"overlong slash", "\xC0\xAF", std::nullopt},
+      {"NUL", QByteArray("a\0b", 3), std::nullopt},
+      {"escape", "a\x1B[0m", std::nullopt},
+      {"form feed", "a\fb", std::nullopt},
+      {"C1 control", "a\xC2\x85" "b", std::nullopt},
+      {"random bytes", testing_support::RandomBytes(4096), std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Globals::FileText(c.bytes), c.text) << c.name;
+}
+
+TEST(ShownTexts, AStoryOrWorksheetIsThereOnlyWithItsHeadAndText) {
+  Globals::NewsHeadlines = {QStringLiteral("H0"), QStringLiteral("H1")};
+  Globals::NewsStories = {QStringLiteral("S0")};
+  Globals::WorksheetTitle = {QStringLiteral("T1"), QStringLiteral("T2")};
+  Globals::WorksheetText = {QStringLiteral("W1"), QStringLiteral("W2")};
+  struct Case {
+    qint64 n;
+    std::optional<QString> story, sheet;  // the text found, if any
+  };
+  const Case cases[] = {{std::numeric_limits<qint64>::min(), {}, {}},
+                        {-1, {}, {}},
+                        {0, QStringLiteral("H0 S0"), {}},
+                        {1, {}, QStringLiteral("T1 W1")},  // a headline without its story is none
+                        {2, {}, QStringLiteral("T2 W2")},
+                        {3, {}, {}},
+                        {std::numeric_limits<qint64>::max(), {}, {}}};
+  auto joined = [](const std::optional<Globals::ShownText>& t) -> std::optional<QString> {
+    if (!t) return std::nullopt;
+    return t->head + QLatin1Char(' ') + t->text;
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(joined(Globals::NewsStoryAt(c.n)), c.story) << c.n;
+    EXPECT_EQ(joined(Globals::WorksheetAt(c.n)), c.sheet) << c.n;
+  }
+  Globals::ResetToLaunchValues();
+}
+
 TEST_F(DataFiles, BodyTextsFollowTheStarRules) {
   // The catalogue drops its "*" line; the other files keep it as a last line,
   // and the first "*" of the whole text is then removed.
@@ -303,25 +444,34 @@ TEST_F(DataFiles, StarInACustomSymbolIsTheFirstStarRemoved) {
 }
 
 TEST_F(DataFiles, WorksheetSetFollowsTheChoiceAndAFailedReadKeepsTheOldSheets) {
-  write(QStringLiteral("WorksheetsJnr.txt"), "Junior 1\nA.\n*\nJunior 2\nB.\n*\n");
-  write(QStringLiteral("Worksheets.txt"), "Senior 1\nC.\n*\n");
-  struct Case { qint64 type; QStringList titles; };
-  const Case cases[] = {{0, {QStringLiteral("Junior 1"), QStringLiteral("Junior 2")}},
-                        {1, {QStringLiteral("Senior 1")}},
-                        {0, {QStringLiteral("Junior 1"), QStringLiteral("Junior 2")}},
-                        {7, {QStringLiteral("Senior 1")}}};
+  auto set = [](const char* name) {
+    QByteArray out;
+    for (int i = 1; i <= 21; ++i) out += name + (" " + QByteArray::number(i)) + "\nDo this.\n*\n";
+    return out;
+  };
+  write(QStringLiteral("WorksheetsJnr.txt"), set("Junior"));
+  write(QStringLiteral("Worksheets.txt"), set("Senior"));
+  struct Case { qint64 type; const char* first; };
+  const Case cases[] = {{0, "Junior 1"}, {1, "Senior 1"}, {0, "Junior 1"}, {7, "Senior 1"}};
   for (const auto& c : cases) {
     Preferences::WorksheetType = c.type;
     Globals::LoadWorksheets();
-    EXPECT_EQ(toList(Globals::WorksheetTitle), c.titles) << c.type;
+    ASSERT_EQ(Globals::WorksheetTitle.size(), 21u) << c.type;
+    EXPECT_EQ(Globals::WorksheetTitle.front(), QString::fromUtf8(c.first)) << c.type;
     EXPECT_EQ(Globals::WorksheetText.size(), Globals::WorksheetTitle.size());
   }
   EXPECT_TRUE(prompts.shown.empty());
+  // A set that is gone, or no text, leaves the sheets read before.
   QFile::remove(m_Dir.filePath(QStringLiteral("WorksheetsJnr.txt")));
-  Preferences::WorksheetType = 0;
-  Globals::LoadWorksheets();
-  EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("Worksheet.txt file missing.")});
-  EXPECT_EQ(toList(Globals::WorksheetTitle), QStringList{QStringLiteral("Senior 1")});
+  write(QStringLiteral("Worksheets.txt"), testing_support::RandomBytes(4096));
+  for (const qint64 type : {0, 1}) {
+    Preferences::WorksheetType = type;
+    Globals::LoadWorksheets();
+  }
+  EXPECT_EQ(prompts.messages(),
+            (QStringList{QStringLiteral("Worksheet.txt file missing."), QStringLiteral("Worksheet.txt file corrupted.")}));
+  EXPECT_EQ(Globals::WorksheetTitle.front(), "Senior 1");
+  EXPECT_EQ(Globals::WorksheetTitle.size(), 21u);
 }
 
 TEST_F(DataFiles, StaffFileFillsTheHolderOfItsNumber) {

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -13,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "model/DataFiles.h"
 #include "model/GameState.h"
 #include "model/Globals.h"
 #include "model/Preferences.h"
@@ -23,6 +26,7 @@
 #include "records/NewsPrint.h"
 #include "records/NewsWindow.h"
 #include "support/FakePrinting.h"
+#include "support/DamagedFiles.h"
 #include "support/FakeSpeech.h"
 #include "support/Fakes.h"
 #include "support/PdfText.h"
@@ -32,7 +36,6 @@ namespace {
 
 using testing_support::Drawn;
 
-const QString kFailure = QStringLiteral("The program has accessed non-existant data storage.");
 const QDateTime kMonday(QDate(2026, 3, 9), QTime(10, 15));
 
 class NewsTest : public ::testing::Test {
@@ -111,19 +114,70 @@ TEST_F(NewsTest, EachWeatherComesInAboutEqualShares) {
   for (const auto& [weather, count] : seen) EXPECT_GT(count, kOpenings / 4 / 2) << weather.toStdString();
 }
 
-TEST_F(NewsTest, AStoryNumberWithoutAStoryIsToldAndThePageKeepsItsLabels) {
-  GameState::CurrentNewsStory = 2;
-  NewsWindow* paper = open();
-  EXPECT_EQ(prompts.messages(), QStringList{kFailure});
-  EXPECT_EQ(paper->HeadLine()->text(), "Label:");
-  EXPECT_EQ(paper->Story()->text(), "Label:");
-
-  // Print finds no story either: told before any dialog, nothing printed.
-  QTest::mouseClick(paper->PrintBtn(), Qt::LeftButton);
-  EXPECT_EQ(prompts.messages(), (QStringList{kFailure, kFailure}));
-  EXPECT_TRUE(printing.setupShownWith.empty());
-  EXPECT_TRUE(printing.printShownWith.empty());
-  EXPECT_EQ(paper->windowTitle(), QString());
+TEST_F(NewsTest, WithoutAStoryThePageSaysSoAndHasNothingToReadOrPrint) {
+  // The shipped newspaper damaged as a school server might leave it, read as
+  // at start-up (which tells of it), then the paper opened from the office.
+  QFile shipped(QStringLiteral(MARLET_SOURCE_DIR "/resources/Newspaper.txt"));
+  ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+  const QByteArray original = shipped.readAll();
+  QTemporaryDir damaged;
+  ASSERT_TRUE(damaged.isValid());
+  const std::vector<QString> headlines = Globals::NewsHeadlines;
+  const std::vector<QString> stories = Globals::NewsStories;
+  struct Case {
+    const char* name;
+    std::optional<testing_support::Damage> damage;  // none: the fixture's two stories
+    qint64 number;                                  // the story number of the week
+    bool story;                                     // a story is on the page
+  };
+  const Case cases[] = {
+      {"missing", testing_support::Damage::Missing, 0, false},
+      {"empty", testing_support::Damage::Empty, 0, false},
+      {"random bytes", testing_support::Damage::RandomBytes, 0, false},
+      {"50 MB: the stories within the limits", testing_support::Damage::Huge, 0, true},
+      {"a number past the stories", std::nullopt, 2, false},
+      {"a number below them", std::nullopt, -1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.damage) {
+      ASSERT_TRUE(testing_support::WriteDamaged(damaged.filePath(QStringLiteral("Newspaper.txt")), *c.damage, original));
+      Globals::NewsHeadlines.clear();
+      Globals::NewsStories.clear();
+      Resources::SetFolder(damaged.path());
+      Globals::LoadHeadlines();
+      Resources::SetFolder(QStringLiteral(MARLET_SOURCE_DIR "/resources"));
+      EXPECT_EQ(prompts.shown.size(), 1u) << "told once at start-up";
+    } else {
+      Globals::NewsHeadlines = headlines;
+      Globals::NewsStories = stories;
+    }
+    prompts.shown.clear();
+    GameState::CurrentNewsStory = c.number;
+    NewsWindow* paper = open();
+    EXPECT_EQ(paper->PrintBtn()->isEnabled(), c.story);
+    EXPECT_EQ(paper->Canvas2()->isVisible(), c.story);
+    if (c.story) {
+      EXPECT_EQ(paper->HeadLine()->text(), Globals::NewsHeadlines.front());
+    } else {
+      EXPECT_EQ(paper->HeadLine()->text(), "No Story to Read");
+      EXPECT_EQ(paper->Story()->text(),
+                "There is no story in this newspaper. The file of newspaper stories that comes with Marlet "
+                "(Newspaper.txt) is missing or damaged, so there is nothing to read or print. Your teacher can put "
+                "it back by installing Marlet again.");
+      // Nothing to print or read aloud, and nothing to tell of.
+      paper->PrintBtn_Action();
+      paper->Canvas2_MouseDown(0, 0);
+      EXPECT_TRUE(printing.setupShownWith.empty());
+      EXPECT_TRUE(printing.printShownWith.empty());
+      EXPECT_TRUE(speech.channels.empty());
+      EXPECT_EQ(Globals::intitialinstruction, 0);
+    }
+    EXPECT_TRUE(prompts.shown.empty()) << prompts.messages().join(u'|').toStdString();
+    EXPECT_EQ(paper->windowTitle(), QString());
+    paper->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 TEST_F(NewsTest, TheInstructionIsReadOnceARunAndLeavingCutsTheSpeechOff) {

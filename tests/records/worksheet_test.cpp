@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
+#include <utility>
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -25,6 +29,7 @@
 #include "shell/App.h"
 #include "shell/MenuBar1.h"
 #include "support/FakePrinting.h"
+#include "support/DamagedFiles.h"
 #include "support/Fakes.h"
 #include "support/PdfText.h"
 #include "support/widgets/StrayWindows.h"
@@ -33,7 +38,6 @@ namespace {
 
 using testing_support::Drawn;
 
-const QString kFailure = QStringLiteral("The program has accessed non-existant data storage.");
 
 class WorksheetTest : public ::testing::Test {
  protected:
@@ -106,27 +110,78 @@ TEST_F(WorksheetTest, ACommandOverAnOpenWindowShowsItsWorksheetAndKeepsTheCheckB
   EXPECT_TRUE(w->isVisible());
 }
 
-TEST_F(WorksheetTest, AWorksheetThatIsNotThereIsToldAndNothingNewIsShown) {
-  Globals::WorksheetTitle.resize(11);
-  Globals::WorksheetText.resize(11);
-  WorksheetWnd* w = choose("TheGameStrategy");
-  EXPECT_EQ(prompts.messages(), QStringList{kFailure});
-  EXPECT_TRUE(w->isVisible());
-  EXPECT_EQ(w->HeadingST()->text(), "Topic Heading");
-  EXPECT_EQ(w->QuestionST()->toPlainText(), QString());
-  EXPECT_EQ(w->i(), 0) << "no portrait";
-
-  // Print has no worksheet to print: told before any dialog.
-  click(w, "PrintBtn");
-  EXPECT_EQ(prompts.messages(), (QStringList{kFailure, kFailure}));
-  EXPECT_TRUE(printing.setupShownWith.empty());
-  EXPECT_TRUE(printing.printShownWith.empty());
-
-  // A title without its text shows neither.
-  Globals::WorksheetTitle.resize(21, QStringLiteral("Orphan"));
-  click(w, "NextBtn");
-  EXPECT_EQ(Globals::worksheet, 13) << "stepped before the failure";
-  EXPECT_EQ(w->HeadingST()->text(), "Topic Heading");
+TEST_F(WorksheetTest, AWorksheetNotLoadedIsShownAsNotAvailableWithNothingToPrint) {
+  const QString notAvailable = QStringLiteral(
+      "This worksheet cannot be shown. The file of worksheets that comes with Marlet is missing, damaged or "
+      "incomplete, so there is nothing to read or print here. Your teacher can put it back by installing Marlet "
+      "again.");
+  // The shipped junior worksheets damaged as a school server might leave
+  // them, read as at start-up (which tells of it); or lists cut short.
+  QFile shipped(QStringLiteral(MARLET_SOURCE_DIR "/resources/WorksheetsJnr.txt"));
+  ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+  const QByteArray original = shipped.readAll();
+  QTemporaryDir damaged;
+  ASSERT_TRUE(damaged.isValid());
+  struct Case {
+    const char* name;
+    std::optional<testing_support::Damage> damage;
+    std::size_t titles, texts;  // without damage: the fixture's lists cut to these
+    bool first, game;           // worksheets 1 and 12 are there
+  };
+  const Case cases[] = {
+      {"missing", testing_support::Damage::Missing, 0, 0, false, false},
+      {"empty", testing_support::Damage::Empty, 0, 0, false, false},
+      {"random bytes", testing_support::Damage::RandomBytes, 0, 0, false, false},
+      {"50 MB: the worksheets within the limits", testing_support::Damage::Huge, 0, 0, true, true},
+      {"eleven worksheets", std::nullopt, 11, 11, true, false},
+      {"titles without their texts", std::nullopt, 21, 11, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.damage) {
+      ASSERT_TRUE(
+          testing_support::WriteDamaged(damaged.filePath(QStringLiteral("WorksheetsJnr.txt")), *c.damage, original));
+      Globals::WorksheetTitle.clear();
+      Globals::WorksheetText.clear();
+      Preferences::WorksheetType = 0;
+      Resources::SetFolder(damaged.path());
+      Globals::LoadWorksheets();
+      Resources::SetFolder(QStringLiteral(MARLET_SOURCE_DIR "/resources"));
+      EXPECT_EQ(prompts.shown.size(), 1u) << "told once at start-up";
+    } else {
+      Globals::WorksheetTitle.resize(c.titles);
+      Globals::WorksheetText.resize(c.texts);
+    }
+    prompts.shown.clear();
+    for (const auto& [item, there] : {std::pair{"WorksheetsSimulations", c.first}, std::pair{"TheGameStrategy", c.game}}) {
+      SCOPED_TRACE(item);
+      WorksheetWnd* w = choose(item);
+      ASSERT_NE(w, nullptr);
+      EXPECT_TRUE(w->isVisible());
+      EXPECT_EQ(w->findChild<QPushButton*>(QStringLiteral("PrintBtn"))->isEnabled(), there);
+      if (there) {
+        EXPECT_EQ(w->HeadingST()->text(), Globals::WorksheetTitle.at(std::size_t(Globals::worksheet - 1)));
+        EXPECT_EQ(w->ShownWorksheet(), Globals::worksheet);
+      } else {
+        EXPECT_EQ(w->HeadingST()->text(), "Worksheet Not Available");
+        EXPECT_EQ(w->QuestionST()->toPlainText(), notAvailable);
+        EXPECT_EQ(w->ShownWorksheet(), 0);
+        // Nothing to print, and nothing to tell of.
+        w->PrintBtn_Action();
+        EXPECT_TRUE(printing.setupShownWith.empty());
+        EXPECT_TRUE(printing.printShownWith.empty());
+      }
+      // Next steps on from it, to a worksheet or to the same page.
+      const qint64 before = Globals::worksheet;
+      click(w, "NextBtn");
+      EXPECT_EQ(Globals::worksheet, before + 1);
+      const auto next = Globals::WorksheetAt(Globals::worksheet);
+      EXPECT_EQ(w->HeadingST()->text(), next ? next->head : QStringLiteral("Worksheet Not Available"));
+      w->close();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_TRUE(prompts.shown.empty()) << prompts.messages().join(u'|').toStdString();
+  }
 }
 
 TEST_F(WorksheetTest, ShippedWorksheetsShowTheirTitlesAndTheDefaultCurrency) {

@@ -292,8 +292,9 @@ TEST_F(PreferencesTest, ReturnAndEscapePressDoneWhileTheCloseBoxDropsWhatWasType
 }
 
 TEST_F(PreferencesTest, WorksheetsAreReadAgainOnlyWhenTheirSetChanged) {
-  putResource("WorksheetsJnr.txt", "Junior sheet\nA part costs $5.\n*\n");
-  putResource("Worksheets.txt", "Senior sheet\nA part costs $5.\n*\n");
+  // Each set with its 21 worksheets.
+  putResource("WorksheetsJnr.txt", QByteArray("Junior sheet\nA part costs $5.\n*\n").repeated(21));
+  putResource("Worksheets.txt", QByteArray("Senior sheet\nA part costs $5.\n*\n").repeated(21));
   Globals::ccurrency = 3;
   Globals::currencysymbol = "R";
   const struct {
@@ -314,7 +315,7 @@ TEST_F(PreferencesTest, WorksheetsAreReadAgainOnlyWhenTheirSetChanged) {
     type(w->CurrencyEf(), "kr");
     done(w);
     if (*c.title) {
-      ASSERT_EQ(Globals::WorksheetTitle.size(), 1u) << c.name;
+      ASSERT_EQ(Globals::WorksheetTitle.size(), 21u) << c.name;
       EXPECT_EQ(Globals::WorksheetTitle.at(0), c.title) << c.name;
       // Read before the new symbol was stored.
       EXPECT_TRUE(Globals::WorksheetText.at(0).contains("costs R5.")) << c.name;
