@@ -50,6 +50,7 @@ inline qint64 finalrating = 0;
 inline QString TopTenName;
 inline qint64 intitialinstruction = 0;
 inline qint64 IntitialSecretaryInstruction = 0;
+inline bool AnswerFileDamageTold = false;  // a damaged answer file is told once a run
 inline bool mdown = false;
 
 // Position and size of the browser page that was last moved, resized or

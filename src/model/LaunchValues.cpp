@@ -68,6 +68,7 @@ void ResetToLaunchValues() {
   TopTenName.clear();
   intitialinstruction = 0;
   IntitialSecretaryInstruction = 0;
+  AnswerFileDamageTold = false;
   mdown = false;
   BrowserLeft = BrowserTop = BrowserWidth = BrowserHeight = 0;
 }

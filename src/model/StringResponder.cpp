@@ -1,11 +1,14 @@
 #include "model/StringResponder.h"
 
+#include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
 #include <QFile>
 
 #include "model/CheckedArray.h"
+#include "model/DataFiles.h"
 #include "platform/Random.h"
 
 namespace responder {
@@ -85,26 +88,38 @@ QString StringResponder::FindMatch(const QString& question) const {
   return checkedAt(m_RandomResponse, r);
 }
 
-void StringResponder::LoadFromFile(const QString& path, const QString& alternativeSeparator,
+bool StringResponder::LoadFromFile(const QString& path, const QString& alternativeSeparator,
                                    const QString& fieldSeparator) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly))
     throw std::runtime_error("answer file cannot be opened: " + path.toStdString());
-  if (file.size() > kMaxFileBytes) throw std::runtime_error("answer file too large: " + path.toStdString());
-  const QByteArray bytes = file.read(kMaxFileBytes + 1);
-  if (file.error() != QFileDevice::NoError || bytes.size() > kMaxFileBytes)
+  QByteArray bytes = file.read(kMaxFileBytes + 1);
+  if (file.error() != QFileDevice::NoError)
     throw std::runtime_error("answer file unreadable: " + path.toStdString());
-
-  QString text = QString::fromUtf8(bytes);
+  bool whole = true;
+  if (bytes.size() > kMaxFileBytes) {
+    // Only whole lines within the limit; a line cut off might be a key
+    // without the end of its answer.
+    whole = false;
+    qsizetype end = std::max(bytes.lastIndexOf('\n', kMaxFileBytes - 1), bytes.lastIndexOf('\r', kMaxFileBytes - 1));
+    bytes.truncate(end + 1);
+  }
+  const std::optional<QString> read = Globals::FileText(bytes);
+  if (!read) return false;
+  QString text = *read;
   if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
 
-  // Everything is parsed and counted before the first text is stored.
+  // Everything is parsed and counted before the first text is stored; the
+  // line that would pass the limit ends the reading.
   std::vector<Record> records;
   qint64 total = qint64(m_SearchFor.size()) + qint64(m_RandomResponse.size());
   for (const QString& line : responder::SplitLines(text)) {
     Record r = parse(line, alternativeSeparator, fieldSeparator);
     total += entriesOf(r);
-    if (total > kMaxEntries) throw std::runtime_error("answer file too large: " + path.toStdString());
+    if (total > kMaxEntries) {
+      whole = false;
+      break;
+    }
     if (!r.answers.isEmpty()) records.push_back(std::move(r));
   }
   for (const Record& r : records) {
@@ -115,4 +130,5 @@ void StringResponder::LoadFromFile(const QString& path, const QString& alternati
     for (const QString& k : r.keys)
       for (const QString& a : r.answers) AddResponse(k, a);
   }
+  return whole;
 }

@@ -18,12 +18,11 @@
 
 class StringResponder {
  public:
-  // Most texts one object keeps (pairs and fallback answers together). A
-  // file whose lines would store more is refused as too large: a line with
-  // many keys and many answers would otherwise multiply into more pairs than
-  // memory holds.
+  // Most texts one object keeps (pairs and fallback answers together): a
+  // line with many keys and many answers would otherwise multiply into more
+  // pairs than memory holds.
   static constexpr qint64 kMaxEntries = 200000;
-  // Largest answer file read, in bytes.
+  // Most bytes read of an answer file.
   static constexpr qint64 kMaxFileBytes = 4 * 1024 * 1024;
 
   virtual ~StringResponder() = default;
@@ -38,10 +37,13 @@ class StringResponder {
   // is nothing to draw: throws std::out_of_range.
   virtual QString FindMatch(const QString& question) const;
   // Reads the file at path and appends what its lines hold through
-  // AddResponse and AddRandom. The file is read whole first: a file that is
-  // missing, cannot be read or is too large throws std::runtime_error and adds
-  // nothing. A leading byte-order mark is dropped.
-  virtual void LoadFromFile(const QString& path, const QString& alternativeSeparator,
+  // AddResponse and AddRandom; a leading byte-order mark is dropped. Returns
+  // true when the whole file was taken, false when it is damaged: a file
+  // larger than kMaxFileBytes, or whose lines would store more than
+  // kMaxEntries texts, gives the whole lines within those limits; a file that
+  // is no text (see Globals::FileText) gives nothing. A file that is missing
+  // or cannot be read throws std::runtime_error and adds nothing.
+  virtual bool LoadFromFile(const QString& path, const QString& alternativeSeparator,
                             const QString& fieldSeparator);
 
   const QStringList& SearchFor() const { return m_SearchFor; }

@@ -118,7 +118,13 @@ void SecretaryDialogWindow::Event_Open() {
     return;
   }
   auto responder = std::make_unique<StringResponder>();
-  responder->LoadFromFile(answers, QStringLiteral("/"), QStringLiteral("\t"));
+  // A damaged answer file (too large, or no text) is told once a run; she
+  // answers with what could be read of it.
+  if (!responder->LoadFromFile(answers, QStringLiteral("/"), QStringLiteral("\t")) &&
+      !Globals::AnswerFileDamageTold) {
+    Globals::AnswerFileDamageTold = true;
+    platform::prompts().ok(QStringLiteral("Responses.txt file corrupted."));
+  }
   SetResponder(std::move(responder));
 
   if (Globals::IntitialSecretaryInstruction == 0) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "model/StringResponder.h"
 #include "platform/Fonts.h"
 #include "platform/Random.h"
+#include "support/DamagedFiles.h"
 
 namespace {
 
@@ -145,20 +147,11 @@ TEST_F(StringResponderTest, LoadingGoesThroughTheAddOperationsAndAppends) {
   EXPECT_EQ(r.SearchFor(), list({"before", "a", "b", "a", "b"}));
 }
 
-TEST_F(StringResponderTest, AnUnreadableOrOversizedFileThrowsAndAddsNothing) {
+TEST_F(StringResponderTest, AMissingOrUnreadableFileThrowsAndAddsNothing) {
   ASSERT_TRUE(QDir(dirPath()).mkdir(QStringLiteral("folder")));
-  // A line of 500 keys and 500 answers would store 250,000 pairs.
-  QByteArray multiplying = "fine\tline\n";
-  for (int i = 0; i < 500; ++i) multiplying += (i ? "/k" : "k") + QByteArray::number(i);
-  multiplying += '\t';
-  for (int i = 0; i < 500; ++i) multiplying += (i ? "/a" : "a") + QByteArray::number(i);
-  const QString oversized = write(QByteArray(StringResponder::kMaxFileBytes + 1, 'x'), QStringLiteral("big.txt"));
-
   const std::vector<std::pair<const char*, QString>> files = {
       {"missing", dirPath() + QStringLiteral("/none.txt")},
       {"a folder", dirPath() + QStringLiteral("/folder")},
-      {"too many pairs", write(multiplying, QStringLiteral("pairs.txt"))},
-      {"too many bytes", oversized},
   };
   for (const auto& [name, path] : files) {
     SCOPED_TRACE(name);
@@ -167,6 +160,81 @@ TEST_F(StringResponderTest, AnUnreadableOrOversizedFileThrowsAndAddsNothing) {
     EXPECT_THROW(r.LoadFromFile(path, QStringLiteral("/"), QStringLiteral("\t")), std::runtime_error);
     EXPECT_TRUE(r.SearchFor().isEmpty());
     EXPECT_EQ(r.RandomResponse(), list({"held"}));
+  }
+}
+
+TEST_F(StringResponderTest, ADamagedFileGivesTheWholeLinesWithinTheLimits) {
+  // A line of 500 keys and 500 answers would store 250,000 pairs.
+  QByteArray multiplying = "fine\tline\n";
+  for (int i = 0; i < 500; ++i) multiplying += (i ? "/k" : "k") + QByteArray::number(i);
+  multiplying += '\t';
+  for (int i = 0; i < 500; ++i) multiplying += (i ? "/a" : "a") + QByteArray::number(i);
+  multiplying += "\nlater\tnever read\n";
+  // Just over the byte limit: the line across it is left out.
+  const QByteArray filler = "key\tA longer answer to fill with.\r\n";
+  QByteArray overLimit = "\tFirst fallback.\r";
+  qint64 fillers = 0;
+  for (; overLimit.size() + filler.size() <= StringResponder::kMaxFileBytes - 10; ++fillers) overLimit += filler;
+  overLimit += "cut\tThis line crosses the limit" + QByteArray(60, '.') + "\n";
+  ASSERT_GT(overLimit.size(), StringResponder::kMaxFileBytes);
+
+  const QString shippedPath = QStringLiteral(MARLET_SOURCE_DIR "/resources/Responses.txt");
+  StringResponder shipped;
+  ASSERT_TRUE(shipped.LoadFromFile(shippedPath, QStringLiteral("/"), QStringLiteral("\t")));
+  struct Case {
+    const char* name;
+    std::optional<testing_support::Damage> damage;  // of the shipped file, else bytes
+    QByteArray bytes;
+    bool whole;
+    qint64 pairs, fallbacks;  // -1: some, within the limit
+  };
+  const Case cases[] = {
+      {"empty", testing_support::Damage::Empty, {}, true, 0, 0},
+      {"random bytes", testing_support::Damage::RandomBytes, {}, false, 0, 0},
+      {"50 MB", testing_support::Damage::Huge, {}, false, -1, -1},
+      {"a Latin-1 pound sign", std::nullopt, "price\tIt costs \xA3" "5.\n\tAsk me.\n", false, 0, 0},
+      {"too many pairs", std::nullopt, multiplying, false, 1, 0},
+      {"too many bytes", std::nullopt, overLimit, false, fillers, 1},
+      {"too many bytes in one line", std::nullopt, QByteArray(StringResponder::kMaxFileBytes + 1, 'x'), false, 0, 0},
+  };
+  QFile original(shippedPath);
+  ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+  const QByteArray shippedBytes = original.readAll();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = dirPath() + QStringLiteral("/Responses.txt");
+    if (c.damage) ASSERT_TRUE(testing_support::WriteDamaged(path, *c.damage, shippedBytes));
+    else write(c.bytes);
+    StringResponder r;
+    r.AddRandom(QStringLiteral("held"));
+    EXPECT_EQ(r.LoadFromFile(path, QStringLiteral("/"), QStringLiteral("\t")), c.whole);
+    const qint64 pairs = r.SearchFor().size();
+    const qint64 fallbacks = r.RandomResponse().size() - 1;
+    EXPECT_EQ(r.RespondWith().size(), pairs);
+    EXPECT_EQ(r.RandomResponse().front(), "held");
+    EXPECT_LE(pairs + fallbacks, StringResponder::kMaxEntries);
+    if (c.pairs >= 0) {
+      EXPECT_EQ(pairs, c.pairs);
+    } else {
+      EXPECT_GT(pairs, 0);
+    }
+    if (c.fallbacks >= 0) {
+      EXPECT_EQ(fallbacks, c.fallbacks);
+    } else {
+      EXPECT_GT(fallbacks, 0);
+    }
+    if (QByteArray(c.name) == "50 MB") {
+      // The file over and over: what was read begins as the shipped answers do.
+      EXPECT_EQ(r.SearchFor().mid(0, shipped.SearchFor().size()), shipped.SearchFor());
+      EXPECT_EQ(r.RespondWith().mid(0, shipped.RespondWith().size()), shipped.RespondWith());
+    }
+    if (QByteArray(c.name) == "too many pairs") {
+      EXPECT_EQ(r.SearchFor(), list({"fine"}));
+    }
+    if (QByteArray(c.name) == "too many bytes") {
+      EXPECT_EQ(r.RandomResponse().at(1), "First fallback.");
+      EXPECT_FALSE(r.SearchFor().contains(QStringLiteral("cut")));
+    }
   }
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
@@ -17,6 +19,7 @@
 #include "secretary/TalkingHead.h"
 #include "secretary/SecretaryFixture.h"
 #include "platform/ProgramEnd.h"
+#include "support/DamagedFiles.h"
 
 namespace secretary_tests {
 namespace {
@@ -314,6 +317,52 @@ TEST_F(MeetingTest, AFileWithoutFallbacksReportsTheQuestionNoKeyMatches) {
   w.Timer1_Action();
   EXPECT_FALSE(w.MoviePlayer1()->IsPlaying());
   EXPECT_EQ(w.MoviePlayer1()->Position(), 0.0);
+}
+
+TEST_F(MeetingTest, ADamagedAnswerFileIsToldOnceARunAndSheAnswersWithWhatWasRead) {
+  QFile shipped(kShippedResources + QStringLiteral("/Responses.txt"));
+  ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+  const QByteArray original = shipped.readAll();
+  const QString corrupted = QStringLiteral("Responses.txt file corrupted.");
+  const QString question = QStringLiteral("How do I get a loan?");
+  struct Case {
+    testing_support::Damage damage;
+    const char* name;
+    QStringList told;  // at the first meeting of the run
+    bool answers;      // she answers from the file; else nothing is there to answer with
+  };
+  const Case cases[] = {
+      {testing_support::Damage::Huge, "50 MB", {corrupted}, true},
+      {testing_support::Damage::RandomBytes, "random bytes", {corrupted}, false},
+      {testing_support::Damage::Empty, "empty", {}, false},
+  };
+  UseResources(resources.path());
+  Preferences::SpeechOn = false;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Globals::AnswerFileDamageTold = false;  // a new run
+    ASSERT_TRUE(testing_support::WriteDamaged(QDir(resources.path()).filePath(QStringLiteral("Responses.txt")),
+                                              c.damage, original));
+    for (int meeting = 1; meeting <= 2; ++meeting) {
+      SCOPED_TRACE(meeting);
+      prompts.shown.clear();
+      SecretaryDialogWindow& w = Open();
+      EXPECT_EQ(prompts.messages(), meeting == 1 ? c.told : QStringList());
+      EXPECT_TRUE(w.isVisible());
+      prompts.shown.clear();
+      Ask(w, question);
+      if (c.answers) {
+        EXPECT_TRUE(prompts.shown.empty());
+        EXPECT_TRUE(keyedAnswers(question).contains(w.Discussion()->toPlainText()))
+            << w.Discussion()->toPlainText().toStdString();
+      } else {
+        // As with an answer file without fallback answers.
+        EXPECT_EQ(prompts.messages(), QStringList{kNoData});
+      }
+      w.close();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+  }
 }
 
 }  // namespace
