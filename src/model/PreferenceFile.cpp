@@ -1,6 +1,7 @@
 // The preference file "Marlet Preferences": 36 lines, one value a line,
 // described by the table of fields below.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -42,6 +43,15 @@ QString oneLine(const QString& text) {
   t.replace(QLatin1Char('\r'), QLatin1Char(' '));
   t.replace(QLatin1Char('\n'), QLatin1Char(' '));
   return t;
+}
+
+// A text of the file is one a player can have typed: no control character,
+// and no U+FFFD, which stands for bytes that were no UTF-8 text. A line of
+// random bytes is no company name.
+bool plainText(const QString& t) {
+  return std::none_of(t.begin(), t.end(), [](QChar c) {
+    return c.category() == QChar::Other_Control || c == QChar::ReplacementCharacter;
+  });
 }
 
 constexpr double kName = double(FileLimits::kNameLength);
@@ -100,10 +110,11 @@ template <class... F>
 Visit(F...) -> Visit<F...>;
 
 // Stores the value of its line; a line out of the field's range (or too
-// long to have been read) gives the default.
+// long to have been read, or a text with control characters) gives the
+// default.
 void readField(const Field& f, const std::optional<QString>& line) {
   std::visit(Visit{[&](QString* v) {
-                     *v = line && line->size() <= f.high ? *line : std::get<QString>(f.fallback);
+                     *v = line && line->size() <= f.high && plainText(*line) ? *line : std::get<QString>(f.fallback);
                    },
                    [&](qint64* v) {
                      const qint64 n = line ? platform::readInteger(*line) : 0;
@@ -121,7 +132,7 @@ void readField(const Field& f, const std::optional<QString>& line) {
 QString writeField(const Field& f) {
   return std::visit(Visit{[&](const QString* v) {
                             const QString t = oneLine(*v);
-                            return t.size() <= f.high ? t : std::get<QString>(f.fallback);
+                            return t.size() <= f.high && plainText(t) ? t : std::get<QString>(f.fallback);
                           },
                           [&](const qint64* v) {
                             return QString::number(inRange(f, double(*v)) ? *v : std::get<qint64>(f.fallback));

@@ -44,7 +44,9 @@ inline constexpr int kPreferenceLines = 36;
 // decimal text, a flag as "T" or "F", the rate as the shortest decimal text of
 // a single-precision number), the values it may take and its default. A value
 // out of its range, read from the file or about to be written to it, takes
-// the default instead. Adding a setting to the file is one row.
+// the default instead; so does a text holding a control character or U+FFFD
+// (what bytes that are no UTF-8 become). Adding a setting to the file is one
+// row.
 struct Field {
   int line;          // 1 to 36
   const char* name;  // the value's name, for messages

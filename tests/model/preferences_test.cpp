@@ -10,6 +10,7 @@
 
 #include "model/Globals.h"
 #include "model/Preferences.h"
+#include "support/DamagedFiles.h"
 #include "support/Fakes.h"
 
 namespace {
@@ -312,6 +313,68 @@ TEST_F(PreferenceFile, DamagedFilesStartWithSaneValuesAndAreLeftAsTheyAre) {
     EXPECT_EQ(after.size(), before.size());
     EXPECT_EQ(after.lastModified(), before.lastModified());
     if (c.huge == 0) EXPECT_TRUE(fileBytes() == c.file);
+  }
+}
+
+TEST_F(PreferenceFile, ANameWithControlCharactersTakesTheDefault) {
+  QByteArray noise = testing_support::RandomBytes(300, 99);
+  noise.replace('\n', 'n');
+  struct Case {
+    const char* name;
+    QByteArray line;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"letters and blanks", "  Vellmouth Micro Ltd  ", true},
+      {"pound, accents and euro", "Caf\xC3\xA9 M\xC3\xBCller \xC2\xA3\xE2\x82\xAC", true},
+      {"NUL", QByteArray("Acme\0Ltd", 8), false},
+      {"escape", "Acme\x1B[31mLtd", false},
+      {"tab", "Acme\tLtd", false},
+      {"carriage return inside", "Acme\rLtd", false},
+      {"delete", "Acme\x7F", false},
+      {"C1 control", "Acme\xC2\x85Ltd", false},
+      {"Latin-1 accent (no UTF-8)", "Caf\xE9", false},
+      {"replacement character", "Acme \xEF\xBF\xBD", false},
+      {"random bytes", noise.left(200), false},
+  };
+  // The company, the newspaper, a top-ten name and a voice: each a name.
+  struct Name {
+    int line;
+    QString* value;
+    QString fallback;
+  };
+  const Name names[] = {{2, &Preferences::CompanyName, QStringLiteral("Revov Adiduvira")},
+                        {3, &Preferences::NewspaperName, QStringLiteral("Rav Arod Ered Uruzozoze")},
+                        {9, &Preferences::TopTen[1][0], QString()},
+                        {32, &VoiceGlobals::voices[3], QString()}};
+  for (const Case& c : cases) {
+    for (const Name& n : names) {
+      SCOPED_TRACE(testing::Message() << c.name << ", line " << n.line);
+      loadBytes(withLine(n.line, c.line));
+      EXPECT_EQ(*n.value, c.kept ? QString::fromUtf8(c.line) : n.fallback);
+      EXPECT_EQ(Globals::kPricePoint, 1000) << "the lines after it keep their places";
+    }
+  }
+  // A name that would be refused is not written either: the default is.
+  Preferences::PreferenceDefaults();
+  Preferences::CompanyName = QStringLiteral("Acme\x01Ltd");
+  ASSERT_TRUE(Preferences::WritePreferenceFile());
+  EXPECT_EQ(fileBytes(), defaultFile());
+}
+
+TEST_F(PreferenceFile, RandomFilesGiveNoTextsWithControlCharacters) {
+  for (quint32 seed = 1; seed <= 200; ++seed) {
+    // Random bytes with a line end now and then, so that every line gets some.
+    QByteArray bytes = testing_support::RandomBytes(2000, seed);
+    for (qsizetype i = 40; i < bytes.size(); i += 50) bytes[i] = '\n';
+    loadBytes(bytes);
+    for (const Preferences::Field& f : Preferences::Fields()) {
+      const auto* text = std::get_if<QString*>(&f.value);
+      if (!text) continue;
+      for (const QChar c : **text)
+        ASSERT_TRUE(c.category() != QChar::Other_Control && c != QChar::ReplacementCharacter)
+            << "seed " << seed << ", line " << f.line;
+    }
   }
 }
 
