@@ -118,10 +118,11 @@ void SecretaryDialogWindow::Event_Open() {
     return;
   }
   auto responder = std::make_unique<StringResponder>();
-  // A damaged answer file (too large, or no text) is told once a run; she
-  // answers with what could be read of it.
-  if (!responder->LoadFromFile(answers, QStringLiteral("/"), QStringLiteral("\t")) &&
-      !Globals::AnswerFileDamageTold) {
+  // A damaged answer file (too large, no text, or without an answer for a
+  // question that holds no key, an empty one among them) is told once a run;
+  // she answers with what could be read of it.
+  const bool whole = responder->LoadFromFile(answers, QStringLiteral("/"), QStringLiteral("\t"));
+  if ((!whole || responder->RandomResponse().isEmpty()) && !Globals::AnswerFileDamageTold) {
     Globals::AnswerFileDamageTold = true;
     platform::prompts().ok(QStringLiteral("Responses.txt file corrupted."));
   }

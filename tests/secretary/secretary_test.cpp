@@ -304,6 +304,8 @@ TEST_F(MeetingTest, AFileWithoutFallbacksReportsTheQuestionNoKeyMatches) {
   PutResource(QStringLiteral("Responses.txt"), "loan\tSee the bank about a loan.\r\n");
   Preferences::SpeechOn = false;
   SecretaryDialogWindow& w = Open();
+  EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("Responses.txt file corrupted.")}) << "told as it opens";
+  prompts.shown.clear();
   const QString before = w.Discussion()->toPlainText();
   Ask(w, QStringLiteral("what is the weather"));
   EXPECT_EQ(prompts.messages(), QStringList{kNoData});
@@ -334,7 +336,7 @@ TEST_F(MeetingTest, ADamagedAnswerFileIsToldOnceARunAndSheAnswersWithWhatWasRead
   const Case cases[] = {
       {testing_support::Damage::Huge, "50 MB", {corrupted}, true},
       {testing_support::Damage::RandomBytes, "random bytes", {corrupted}, false},
-      {testing_support::Damage::Empty, "empty", {}, false},
+      {testing_support::Damage::Empty, "empty", {corrupted}, false},
   };
   UseResources(resources.path());
   Preferences::SpeechOn = false;
