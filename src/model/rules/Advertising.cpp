@@ -16,10 +16,23 @@ qint64 AdvertisingSpotCost(double radio, double newspaper, double tv) {
   return truncToInteger(double(afterNewspaper) + std::fabs(tv) * double(kTVSpotPrice));
 }
 
+namespace {
+
+// A count as the player typed it, cut after kQuotedCountLength characters
+// (between two characters, never inside one) with "..." to show the cut.
+QString quotedCount(const QString& typed) {
+  if (typed.size() <= kQuotedCountLength) return typed;
+  qsizetype length = kQuotedCountLength;
+  if (typed[length - 1].isHighSurrogate()) --length;
+  return typed.left(length) + QStringLiteral("...");
+}
+
+}  // namespace
+
 QString AdvertisingOrderEntry(const QString& radio, const QString& newspaper, const QString& tv, qint64 cost) {
   if (!Globals::KnownCurrency()) return QString();
-  return QStringLiteral("Advertising Order for ") + radio + QStringLiteral(" radio, ") + newspaper +
-         QStringLiteral(" newspaper and ") + tv + QStringLiteral(" TV spots were placed at a cost of ") +
+  return QStringLiteral("Advertising Order for ") + quotedCount(radio) + QStringLiteral(" radio, ") +
+         quotedCount(newspaper) + QStringLiteral(" newspaper and ") + quotedCount(tv) + QStringLiteral(" TV spots were placed at a cost of ") +
          Globals::CurrencySymbol() + platform::integerText(cost) + QStringLiteral(".");
 }
 

@@ -19,8 +19,14 @@ inline constexpr qint64 kTVSpotPrice = 300;
 // trunc(trunc(trunc(radio x 50) + newspaper x 100) + tv x 300).
 qint64 AdvertisingSpotCost(double radio, double newspaper, double tv);
 
-// The log entry of an order: the three counts as the player typed them and
-// the cost behind the symbol of the currency in force. Empty when the
+// The longest count the log quotes as typed. The fields take any length, and
+// a pasted page of text must not fill the business log (and with it the
+// saved game) in a few orders: a longer count is quoted up to this length.
+inline constexpr qsizetype kQuotedCountLength = 32;
+
+// The log entry of an order: the three counts as the player typed them (each
+// cut after kQuotedCountLength characters) and the cost behind the symbol of
+// the currency in force. Empty when the
 // currency code is none of the four the game knows (no entry is written).
 QString AdvertisingOrderEntry(const QString& radio, const QString& newspaper, const QString& tv, qint64 cost);
 

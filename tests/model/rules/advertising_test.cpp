@@ -93,6 +93,25 @@ TEST_F(Advertising, LogEntryNamesTheCurrencyAndQuotesTheCountsAsTyped) {
   }
 }
 
+TEST_F(Advertising, LongCountsAreQuotedUpToTheirLimitSoAPasteCannotFillTheLog) {
+  const QString limit(Rules::kQuotedCountLength, QLatin1Char('9'));
+  const QString emoji = QString::fromUtf8("\xF0\x9F\x93\xBB");  // one character, two UTF-16 units
+  struct Case { QString typed, quoted; };
+  const Case cases[] = {
+      {limit, limit},                                                   // at the limit: as typed
+      {limit + "9", limit + "..."},                                     // one over: cut
+      {QString(1000000, QLatin1Char('9')), limit + "..."},              // a pasted megabyte
+      {QString(Rules::kQuotedCountLength - 1, QLatin1Char('1')) + emoji,  // never cut inside a character
+       QString(Rules::kQuotedCountLength - 1, QLatin1Char('1')) + "..."},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Rules::AdvertisingOrderEntry(c.typed, "0", c.typed, 0),
+              "Advertising Order for " + c.quoted + " radio, 0 newspaper and " + c.quoted +
+                  " TV spots were placed at a cost of \u00A30.")
+        << c.typed.size();
+  }
+}
+
 TEST_F(Advertising, MarketingFactorFollowsTheWeeksAdvertising) {
   using namespace GameState;
   CurrentWeek = 3;
