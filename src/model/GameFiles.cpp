@@ -62,7 +62,10 @@ bool WriteGameFile(const QString& path, const QByteArray& member) {
   try {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
-    if (!WriteGameArchive(file, member)) {
+    // The archive is written through the file's buffer: the last of it
+    // reaches the disk in the flush, whose failure (a full disk) commit
+    // would not see, and the game cut short would replace the old one.
+    if (!WriteGameArchive(file, member) || !file.flush()) {
       file.cancelWriting();
       return false;
     }

@@ -232,8 +232,11 @@ bool WritePreferenceFile() {
   const QString path = preferencePath();
   bool written = false;
   if (!path.isEmpty() && QDir().mkpath(QFileInfo(path).absolutePath())) {
+    // Unbuffered, so that a disk that fills up shows in the write itself (a
+    // buffered write that fails only when committed is renamed into place
+    // cut short).
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
       const QByteArray bytes = WriteLines(CaptureLines());
       written = file.write(bytes) == bytes.size() && file.commit();
     }

@@ -1,6 +1,8 @@
 // The accounts page: the sheet it shows of the company's weeks, its colours,
 // its size on a school screen, and the file Save writes for a spreadsheet.
 
+#include <optional>
+
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -236,19 +238,26 @@ TEST_F(AccountsPage, AFailedSaveSaysSoAndLeavesTheOldFile) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   const QString path = QDir(folder.path()).filePath("Accounts.txt");
-  QFile old(path);
-  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-  old.write("last week's accounts\n");
-  old.close();
   AccountingWindow* page = AccountingWindow::instance();
-  {
-    testing_support::ReadOnlyFolder readOnly(folder.path());
-    if (!readOnly.works()) GTEST_SKIP() << "no read-only folder can be made here";
-    prompts.files = {path};
-    QTest::mouseClick(page->SaveBevelButton(), Qt::LeftButton);
+  // The file chosen in the save dialog: the old one on a full disk, or one
+  // below it, where no file can be.
+  for (const bool full : {true, false}) {
+    SCOPED_TRACE(full ? "a full disk" : "a file where the folder should be");
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("last week's accounts\n");
+    old.close();
+    prompts.shown.clear();
+    prompts.files = {full ? path : testing_support::pathBelowAFile(path)};
+    {
+      std::optional<testing_support::FullDisk> disk;
+      if (full) disk.emplace();
+      QTest::mouseClick(page->SaveBevelButton(), Qt::LeftButton);
+    }
+    EXPECT_EQ(prompts.messages(), QStringList{"The spreadsheet could not be saved."});
+    EXPECT_EQ(contentsOf(path), "last week's accounts\n");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList("Accounts.txt"));
+    EXPECT_EQ(cell(page->ListBox1(), 2, 1), "Stock Sales");
+    EXPECT_FALSE(page->IsClosed());
   }
-  EXPECT_EQ(prompts.messages(), QStringList{"The spreadsheet could not be saved."});
-  EXPECT_EQ(contentsOf(path), "last week's accounts\n");
-  EXPECT_EQ(cell(page->ListBox1(), 2, 1), "Stock Sales");
-  EXPECT_FALSE(page->IsClosed());
 }

@@ -1,16 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <functional>
-#include <iostream>
 #include <optional>
 
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -67,7 +62,6 @@ QByteArray runningGame() { return SavedGame::WriteMember(SavedGame::CaptureGame(
 
 // A disk full at 100 bytes, less than the smallest archive.
 using testing_support::FullDisk;
-using testing_support::ReadOnlyFolder;
 
 class GameFilesTest : public ::testing::Test {
  public:
@@ -257,7 +251,7 @@ TEST_F(GameFilesTest, ASaveThatDoesNotHappenBooksNothing) {
     const char* name;
     bool hasFile;  // the game was saved before: a plain save
     std::function<void(GameFilesTest&)> arrange;
-    std::function<std::optional<bool>(GameFilesTest&)> during;  // nullopt: cannot be shown here
+    std::function<bool(GameFilesTest&)> during;  // the save, while a trouble lasts
   };
   const QString subfolder = QStringLiteral("Term 2");
   const Case cases[] = {
@@ -267,16 +261,24 @@ TEST_F(GameFilesTest, ASaveThatDoesNotHappenBooksNothing) {
       {"game's folder removed", true,
        [subfolder](GameFilesTest& t) { QDir(t.game(subfolder)).removeRecursively(); }, nullptr},
       {"disk full", true, nullptr,
-       [](GameFilesTest&) -> std::optional<bool> {
+       [](GameFilesTest&) {
          FullDisk full;
          return GameState::ExecuteSaveGame();
        }},
-      {"read-only folder", true, nullptr,
-       [subfolder](GameFilesTest& t) -> std::optional<bool> {
-         ReadOnlyFolder readOnly(t.game(subfolder));
-         if (!readOnly.works()) return std::nullopt;
+      {"disk full at the archive's last byte", true, nullptr,
+       [](GameFilesTest&) {
+         QBuffer archive;
+         archive.open(QIODevice::WriteOnly);
+         EXPECT_TRUE(GameFiles::WriteGameArchive(archive, runningGame()));
+         FullDisk full(rlim_t(archive.size() - 1));
          return GameState::ExecuteSaveGame();
        }},
+      {"a file where the game's folder was", true,
+       [subfolder](GameFilesTest& t) {
+         QDir(t.game(subfolder)).removeRecursively();
+         QFile(t.game(subfolder)).open(QIODevice::WriteOnly);  // the saved game's path is below a file
+       },
+       nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -293,12 +295,7 @@ TEST_F(GameFilesTest, ASaveThatDoesNotHappenBooksNothing) {
     prompts.shown.clear();
     if (c.arrange) c.arrange(*this);
 
-    std::optional<bool> saved = c.during ? c.during(*this) : std::optional<bool>(GameState::ExecuteSaveGame());
-    if (!saved) {
-      std::cout << "[  SKIPPED ] " << c.name << ": this machine lets the tests write anywhere\n";
-      continue;
-    }
-    EXPECT_FALSE(*saved);
+    EXPECT_FALSE(c.during ? c.during(*this) : GameState::ExecuteSaveGame());
     expectOneBox(QStringLiteral("Save Message"), kNotSaved);
     EXPECT_EQ(bookkeeping(), before);
     EXPECT_FALSE(Globals::saveas);

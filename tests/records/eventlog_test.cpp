@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <iostream>
+#include <optional>
 
 #include <QAction>
 #include <QDir>
@@ -252,26 +252,12 @@ TEST_F(EventLogTest, SaveWritesTheTextAreaByteForByte) {
 }
 
 TEST_F(EventLogTest, ASaveThatFailsKeepsTheOldFile) {
-  // Each trouble runs the save while it lasts; false when it cannot be made
-  // on this machine.
+  // The file the save dialog names: the old one on a full disk, or one below
+  // it, where no file can be.
   const struct {
     const char* trouble;
-    std::function<bool(const std::function<void()>&)> during;
-  } rows[] = {
-      {"a folder that cannot be written",
-       [&](const std::function<void()>& save) {
-         testing_support::ReadOnlyFolder readOnly(folder.path());
-         if (!readOnly.works()) return false;
-         save();
-         return true;
-       }},
-      {"a full disk",
-       [](const std::function<void()>& save) {
-         testing_support::FullDisk full(20);
-         save();
-         return true;
-       }},
-  };
+    bool fullDisk;
+  } rows[] = {{"a full disk", true}, {"a file where the folder should be", false}};
   for (const auto& r : rows) {
     const QString file = path("kept.txt");
     {
@@ -280,16 +266,15 @@ TEST_F(EventLogTest, ASaveThatFailsKeepsTheOldFile) {
       old.write("the log saved last week");
     }
     prompts.shown.clear();
-    bool made = true;
     whileOpen([&](EventLogWindow& w) {
-      prompts.files.push_back(file);
-      made = r.during([&] { QTest::mouseClick(w.SavePushButton(), Qt::LeftButton); });
+      prompts.files.push_back(r.fullDisk ? file : testing_support::pathBelowAFile(file));
+      {
+        std::optional<testing_support::FullDisk> full;
+        if (r.fullDisk) full.emplace(20);
+        QTest::mouseClick(w.SavePushButton(), Qt::LeftButton);
+      }
       EXPECT_TRUE(w.isVisible()) << r.trouble;
     });
-    if (!made) {
-      std::cout << "Not tried here: " << r.trouble << "\n";
-      continue;
-    }
     EXPECT_EQ(prompts.messages(), QStringList{kProblems}) << r.trouble;
     EXPECT_EQ(bytesOf(file), "the log saved last week") << r.trouble;
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"kept.txt"}) << r.trouble;

@@ -1,64 +1,27 @@
 #pragma once
-// Troubles a file can meet, made for tests: a folder the program cannot
-// write into, and a disk as good as full.
+// Troubles a file can meet, made for tests so that they hold for every user,
+// root included (where the permissions of a folder stop no one): a place no
+// file can be written to, and a disk as good as full.
 
 #include <csignal>
 
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
-#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 
 namespace testing_support {
 
-// A folder the program cannot write into while this lives, also when the
-// tests run as root (then the folder is made immutable). works() is false
-// where neither can be done here.
-class ReadOnlyFolder {
- public:
-  explicit ReadOnlyFolder(const QString& folder) : m_Folder(folder) {
-    QFile::setPermissions(m_Folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    if (!writable()) return;
-    m_Immutable = setImmutable(true);
-  }
-  ~ReadOnlyFolder() {
-    if (m_Immutable) setImmutable(false);
-    QFile::setPermissions(m_Folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-  }
-  ReadOnlyFolder(const ReadOnlyFolder&) = delete;
-  ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
-  bool works() const { return !writable(); }
-
- private:
-  bool writable() const {
-    QFile probe(QDir(m_Folder).filePath(QStringLiteral(".probe")));
-    if (!probe.open(QIODevice::WriteOnly)) return false;
-    probe.remove();
-    return true;
-  }
-  bool setImmutable(bool on) const {
-    const int fd = ::open(QFile::encodeName(m_Folder).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return false;
-    int flags = 0;
-    bool done = false;
-    if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-      flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-      done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    }
-    ::close(fd);
-    return done;
-  }
-  QString m_Folder;
-  bool m_Immutable = false;
-};
+// A path below the regular file at file (made, empty, when there is nothing
+// there): no one can make, replace or write a file there.
+inline QString pathBelowAFile(const QString& file, const QString& name = QStringLiteral("Saved.txt")) {
+  if (!QFileInfo::exists(file)) QFile(file).open(QIODevice::WriteOnly);
+  return file + u'/' + name;
+}
 
 // While this lives, files may grow no larger than limit bytes: the disk is as
-// good as full.
+// good as full. (A write past the limit fails instead of ending the program.)
 class FullDisk {
  public:
   explicit FullDisk(rlim_t limit = 100) {

@@ -233,16 +233,15 @@ TEST(AccountsSpreadsheet, WritingReplacesTheFileOrLeavesItAsItWas) {
   ASSERT_TRUE(Rules::WriteSpreadsheet(path, "second,\n"));
   EXPECT_EQ(contentsOf(path), "second,\n");
   {
-    testing_support::ReadOnlyFolder readOnly(folder.path());
-    if (!readOnly.works()) GTEST_SKIP() << "no read-only folder can be made here";
-    EXPECT_FALSE(Rules::WriteSpreadsheet(path, "third,\n"));
-  }
-  EXPECT_EQ(contentsOf(path), "second,\n");
-  {
     testing_support::FullDisk full(4);
     EXPECT_FALSE(Rules::WriteSpreadsheet(path, "a text longer than the disk takes,\n"));
   }
   EXPECT_EQ(contentsOf(path), "second,\n");
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList("Sheet.txt"));
-  EXPECT_FALSE(Rules::WriteSpreadsheet(QDir(folder.path()).filePath("no folder/Sheet.txt"), "x,\n"));
+  // Nowhere to write: a folder that is not there, a file where the folder
+  // should be.
+  for (const QString& nowhere :
+       {QDir(folder.path()).filePath("no folder/Sheet.txt"), testing_support::pathBelowAFile(path)})
+    EXPECT_FALSE(Rules::WriteSpreadsheet(nowhere, "x,\n")) << nowhere.toStdString();
+  EXPECT_EQ(contentsOf(path), "second,\n");
 }

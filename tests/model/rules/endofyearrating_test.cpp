@@ -268,10 +268,11 @@ TEST_F(Rating, ALongNameIsKeptAsFarAsTheFileHoldsIt) {
 TEST_F(Rating, AFileThatCannotBeWrittenIsToldOnceAndKeepsTheOldTable) {
   ASSERT_TRUE(Preferences::WritePreferenceFile());
   const QByteArray before = preferenceBytes();
-  testing_support::ReadOnlyFolder locked(QFileInfo(preferencePath()).absolutePath());
-  if (!locked.works()) GTEST_SKIP() << "no read-only folder can be made here";
   window.typed = {QStringLiteral("acme computers")};
-  GameState::RateCompany(QStringLiteral("Revov Adiduvira"), 60000);
+  {
+    testing_support::FullDisk full(10);  // less than the file takes
+    GameState::RateCompany(QStringLiteral("Revov Adiduvira"), 60000);
+  }
   EXPECT_EQ(prompts.messages(), QStringList{"Problems writing Preferences."});
   EXPECT_EQ(preferenceBytes(), before);
   // The row stays in memory for the next write, and the sentence stands.
