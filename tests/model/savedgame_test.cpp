@@ -140,7 +140,7 @@ TEST(SavedGameText, RealNumbersReadBackOnADesktopThatWritesDecimalCommas) {
       commas = true;
       break;
     }
-  if (!commas) GTEST_SKIP() << "no locale with a decimal comma is installed here";
+  ASSERT_TRUE(commas) << "no locale with a decimal comma is installed here; scripts/install-deps makes de_DE.UTF-8";
   for (const double value : {0.6517, 20.5, -2.25, 1e-7})
     EXPECT_EQ(platform::readNumber(SavedGame::RealText(value)), value);
 }
