@@ -1,13 +1,15 @@
 #include "platform/Speech.h"
 
+#include <algorithm>
 #include <deque>
-#include <set>
-#include <vector>
+#include <optional>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLocale>
 #include <QPointer>
 #include <QTextToSpeech>
+#include <QTimer>
 #include <QVoice>
 
 namespace platform {
@@ -18,7 +20,7 @@ bool blank(const QString& text) { return text.trimmed().isEmpty(); }
 
 bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
-// An installed voice and the language it belongs to: an engine must be set
+// An installed voice and the language it belongs to: the engine must be set
 // to that language before it can take the voice.
 struct VoiceEntry {
   QString name;
@@ -45,228 +47,339 @@ std::vector<VoiceEntry> listVoices(QTextToSpeech& engine) {
   return list;
 }
 
-// Something that can be cut off by the interrupt.
-class CutOff {
- public:
-  virtual ~CutOff() = default;
-  virtual void cutOff() = 0;
+// The pace the engine is driven at. The flite engine of Qt 6.4 with a sound
+// device falls over when a command reaches it while it is still busy with
+// the one before (its sound output is torn down and made anew in between),
+// so a command waits until the engine has reported the last one, and the
+// next text waits a little after one has ended.
+constexpr int kRestMs = 300;        // after a text has ended or was cut off
+constexpr int kStopAfterMs = 200;   // a text heard starting is cut off no sooner
+constexpr int kStartWaitMs = 5000;  // longest wait for a text to be heard starting
+constexpr int kFailedWaitMs = 200;  // the same, for an engine in its error state (it reports nothing more)
+constexpr int kStopWaitMs = 2000;   // longest wait for a cut-off to be reported
+
+// One text for the engine: who asked for it (a channel's number; 0 for the
+// simple speak call), the reading it belongs to (0 for none), its voice and
+// the text.
+struct Utterance {
+  quint64 owner = 0;
+  quint64 reading = 0;
+  VoiceEntry voice;
+  QString text;
 };
 
-// The live channels, shared by the speech and its channels, so that either
-// may go first.
-using Registry = std::set<CutOff*>;
+SpeechEngineReport report;
 
-class SystemChannel final : public SpeechChannel, public CutOff {
+// The one engine of the run and the texts it is to say.
+class Engine {
  public:
-  SystemChannel(QTextToSpeech* engine, std::shared_ptr<Registry> live) : m_Engine(engine), m_Live(std::move(live)) {
-    m_Live->insert(this);
-    // The engine reports its states later than say() returns: the channel is
-    // busy from say() on, until the engine has been heard speaking and is
-    // ready again, or fails.
-    QObject::connect(engine, &QTextToSpeech::stateChanged, engine, [this](QTextToSpeech::State s) {
-      if (s == QTextToSpeech::Speaking) m_HeardSpeaking = true;
-      else if (s == QTextToSpeech::Error || (s == QTextToSpeech::Ready && m_HeardSpeaking)) m_Busy = false;
-    });
-  }
-  ~SystemChannel() override {
-    m_Live->erase(this);
-    try {
-      if (m_Engine) {
-        m_Engine->disconnect();
-        m_Engine->stop(QTextToSpeech::BoundaryHint::Immediate);
-        delete m_Engine.data();
-      }
-    } catch (...) {
+  // Makes the engine, trying the engines by name in order; nullptr without
+  // an application to own it.
+  static std::shared_ptr<Engine> make(const QStringList& names) {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || names.isEmpty()) return nullptr;
+    auto* tts = names.first().isEmpty() ? new QTextToSpeech(app) : new QTextToSpeech(names.first(), app);
+    ++report.made;
+    auto engine = std::shared_ptr<Engine>(new Engine(tts));
+    // A failing engine is not deleted for the next: the same object takes
+    // the next plug-in, so that two never live side by side.
+    for (qsizetype i = 1; !engine->choose() && i < names.size(); ++i) {
+      const QString& next = names.at(i);
+      if (next == tts->engine() || (!next.isEmpty() && !QTextToSpeech::availableEngines().contains(next))) continue;
+      tts->setEngine(next);
     }
+    report.engine = engine->m_Voices.empty() ? QString() : tts->engine();
+    QObject::connect(tts, &QTextToSpeech::stateChanged, tts, [e = engine.get()](QTextToSpeech::State s) { e->heard(s); });
+    return engine;
   }
 
-  bool Speak(const QString& text) override {
-    try {
-      if (!m_Engine || m_Engine->state() == QTextToSpeech::Error) return false;
-      m_Engine->stop(QTextToSpeech::BoundaryHint::Immediate);
-      m_Busy = false;
-      m_HeardSpeaking = false;
-      if (!blank(text)) {
-        m_Busy = true;
-        m_Engine->say(text);
-      }
-      return m_Engine->state() != QTextToSpeech::Error;
-    } catch (...) {
-      return false;
-    }
+  ~Engine() { shutDown(); }
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // Ends the engine now (a test's restart); the application ends it otherwise.
+  void shutDown() {
+    if (m_Tts) delete m_Tts.data();
+    m_Waiting.clear();
+    m_Current.reset();
   }
 
-  bool SpeechBusy() const override { return m_Busy && m_Engine && m_Engine->state() != QTextToSpeech::Error; }
+  const std::vector<VoiceEntry>& voices() const { return m_Voices; }
+  const VoiceEntry& defaultVoice() const { return m_Default; }
+  quint64 newOwner() { return ++m_Owners; }
+  quint64 newReading() { return ++m_Readings; }
+  bool failed() const { return !m_Tts || m_Tts->state() == QTextToSpeech::Error; }
 
-  void cutOff() override {
-    m_Busy = false;
-    try {
-      if (m_Engine) m_Engine->stop(QTextToSpeech::BoundaryHint::Immediate);
-    } catch (...) {
-    }
+  // Hands a text over: it cuts off what the engine says and waits to say,
+  // unless it follows on (the simple speak call without interrupt, or another
+  // voice of the reading being read).
+  void say(Utterance u) { say(std::move(u), false); }
+  void follow(Utterance u) { say(std::move(u), true); }
+
+  // Cuts off an owner's texts, said or waiting.
+  void drop(quint64 owner) {
+    std::erase_if(m_Waiting, [owner](const Utterance& u) { return u.owner == owner; });
+    if (m_Current && m_Current->owner == owner) m_CutWanted = true;
+    pump();
+  }
+
+  void cutOffAll() {
+    m_Waiting.clear();
+    if (m_Current) m_CutWanted = true;
+    pump();
+  }
+
+  // True while a text of the owner is being said or waits to be.
+  bool busy(quint64 owner) const {
+    if (failed()) return false;
+    if (m_Current && m_Current->owner == owner && !m_CutWanted) return true;
+    return std::any_of(m_Waiting.begin(), m_Waiting.end(), [owner](const Utterance& u) { return u.owner == owner; });
   }
 
  private:
-  QPointer<QTextToSpeech> m_Engine;
-  std::shared_ptr<Registry> m_Live;
-  bool m_Busy = false;
-  bool m_HeardSpeaking = false;
+  enum class Phase {
+    Idle,      // nothing said; the next text may start
+    Starting,  // a text handed over, not yet heard starting
+    Speaking,  // a text heard starting
+    Stopping,  // a cut-off handed over, not yet reported
+    Resting,   // a text ended; the next waits a little
+  };
+
+  explicit Engine(QTextToSpeech* tts) : m_Tts(tts) {}
+
+  // Lists the voices of the engine as it stands; false when it does not work.
+  bool choose() {
+    if (m_Tts->state() == QTextToSpeech::Error) return false;
+    const QVoice own = m_Tts->voice();
+    const QLocale ownLocale = m_Tts->locale();
+    m_Voices = listVoices(*m_Tts);
+    if (m_Voices.empty()) return false;
+    const auto it = std::find_if(m_Voices.begin(), m_Voices.end(), [&](const VoiceEntry& v) { return v.voice == own; });
+    m_Default = it != m_Voices.end() ? *it : VoiceEntry{own.name(), ownLocale, own};
+    return true;
+  }
+
+  void say(Utterance u, bool follows) {
+    if (!m_Tts) return;
+    // A channel's new text replaces its last; texts of the simple speak call
+    // queue up.
+    if (u.owner != 0) {
+      std::erase_if(m_Waiting, [&](const Utterance& w) { return w.owner == u.owner; });
+      if (m_Current && m_Current->owner == u.owner) m_CutWanted = true;
+    }
+    const bool along = follows && (m_Current || !m_Waiting.empty()) &&
+                       (u.reading == 0 || u.reading == m_LastReading);
+    if (!along) {
+      m_Waiting.clear();
+      if (m_Current) m_CutWanted = true;
+      m_LastReading = u.reading;
+    }
+    m_Waiting.push_back(std::move(u));
+    pump();
+  }
+
+  // Hands the engine its next command, when it may take one.
+  void pump() {
+    if (!m_Tts) return;
+    if (m_Phase == Phase::Speaking && m_CutWanted) {
+      const qint64 heard = m_SpeakingSince.elapsed();
+      if (heard < kStopAfterMs) {
+        wait(int(kStopAfterMs - heard));
+        return;
+      }
+      m_Phase = Phase::Stopping;
+      m_Tts->stop(QTextToSpeech::BoundaryHint::Immediate);
+      wait(kStopWaitMs);
+      return;
+    }
+    if (m_Phase != Phase::Idle || m_Waiting.empty()) return;
+    Utterance next = std::move(m_Waiting.front());
+    m_Waiting.pop_front();
+    if (m_Tts->locale() != next.voice.locale) m_Tts->setLocale(next.voice.locale);
+    if (!next.voice.name.isEmpty() && m_Tts->voice() != next.voice.voice) m_Tts->setVoice(next.voice.voice);
+    const bool wasFailed = failed();
+    m_Current = std::move(next);
+    m_CutWanted = false;
+    m_Phase = Phase::Starting;
+    ++report.texts;
+    m_Tts->say(m_Current->text);
+    wait(wasFailed ? kFailedWaitMs : kStartWaitMs);
+  }
+
+  // What the engine reports.
+  void heard(QTextToSpeech::State s) {
+    ++report.reports;
+    switch (m_Phase) {
+      case Phase::Starting:
+        if (s == QTextToSpeech::Speaking) {
+          m_Phase = Phase::Speaking;
+          m_SpeakingSince.start();
+          ++m_Step;  // the wait for the start is over
+          pump();
+        } else {
+          ended();
+        }
+        break;
+      case Phase::Speaking:
+        if (s != QTextToSpeech::Speaking) ended();
+        break;
+      case Phase::Stopping:
+        if (s == QTextToSpeech::Ready || s == QTextToSpeech::Error) ended();
+        break;
+      case Phase::Idle:
+      case Phase::Resting:
+        break;
+    }
+  }
+
+  // The text said last has ended, was cut off or failed.
+  void ended() {
+    m_Current.reset();
+    m_CutWanted = false;
+    m_Phase = Phase::Resting;
+    wait(kRestMs);
+  }
+
+  // Calls timeUp after ms, unless the engine moves on before.
+  void wait(int ms) {
+    if (!m_Tts) return;
+    const quint64 step = ++m_Step;
+    QTimer::singleShot(ms, m_Tts.data(), [this, step] {
+      if (step == m_Step) timeUp();
+    });
+  }
+
+  void timeUp() {
+    switch (m_Phase) {
+      case Phase::Starting:  // nothing was heard: the text is taken as ended
+      case Phase::Stopping:
+        ended();
+        break;
+      case Phase::Resting:
+        m_Phase = Phase::Idle;
+        pump();
+        break;
+      case Phase::Speaking:  // a cut-off that had to wait
+        pump();
+        break;
+      case Phase::Idle:
+        break;
+    }
+  }
+
+  QPointer<QTextToSpeech> m_Tts;
+  std::vector<VoiceEntry> m_Voices;  // listed once, when the engine was made
+  VoiceEntry m_Default;
+  Phase m_Phase = Phase::Idle;
+  std::optional<Utterance> m_Current;
+  std::deque<Utterance> m_Waiting;
+  bool m_CutWanted = false;
+  QElapsedTimer m_SpeakingSince;
+  quint64 m_Step = 0;
+  quint64 m_Owners = 0;
+  quint64 m_Readings = 0;
+  quint64 m_LastReading = 0;
 };
 
-using ChannelMaker = std::function<std::unique_ptr<SpeechChannel>(const VoiceEntry&)>;
+QStringList& engineNames() {
+  static QStringList names{QString(), QStringLiteral("flite")};
+  return names;
+}
+
+std::shared_ptr<Engine>& theEngine() {
+  static std::shared_ptr<Engine> engine;
+  return engine;
+}
+
+bool& engineTried() {
+  static bool tried = false;
+  return tried;
+}
+
+// The run's engine; made now when make is true and it was not yet made.
+// nullptr without one.
+Engine* runEngine(bool make) {
+  if (!engineTried() && make) {
+    theEngine() = Engine::make(engineNames());
+    engineTried() = theEngine() != nullptr;
+  }
+  return theEngine().get();
+}
+
+class SystemChannel final : public SpeechChannel {
+ public:
+  SystemChannel(std::shared_ptr<Engine> engine, quint64 reading, VoiceEntry voice)
+      : m_Engine(std::move(engine)), m_Owner(m_Engine->newOwner()), m_Reading(reading), m_Voice(std::move(voice)) {}
+  ~SystemChannel() override { m_Engine->drop(m_Owner); }
+  SystemChannel(const SystemChannel&) = delete;
+  SystemChannel& operator=(const SystemChannel&) = delete;
+
+  bool Speak(const QString& text) override {
+    if (blank(text)) m_Engine->drop(m_Owner);
+    else m_Engine->follow({m_Owner, m_Reading, m_Voice, text});
+    return !m_Engine->failed();
+  }
+  bool SpeechBusy() const override { return m_Engine->busy(m_Owner); }
+
+ private:
+  std::shared_ptr<Engine> m_Engine;
+  quint64 m_Owner;
+  quint64 m_Reading;
+  VoiceEntry m_Voice;
+};
 
 class SystemVoices final : public SpeechVoices {
  public:
-  SystemVoices(std::vector<VoiceEntry> voices, QString defaultName, ChannelMaker make)
-      : m_Voices(std::move(voices)), m_Default(std::move(defaultName)), m_Make(std::move(make)) {}
+  // No engine, or one without voices: an empty list.
+  explicit SystemVoices(std::shared_ptr<Engine> engine)
+      : m_Engine(engine && !engine->voices().empty() ? std::move(engine) : nullptr),
+        m_Reading(m_Engine ? m_Engine->newReading() : 0) {}
 
-  qint64 VoiceCount() const override { return qint64(m_Voices.size()); }
-  QString VoiceName(qint64 i) const override { return has(i) ? m_Voices[std::size_t(i - 1)].name : QString(); }
-  QString DefaultVoiceName() const override { return m_Default; }
+  qint64 VoiceCount() const override { return m_Engine ? qint64(m_Engine->voices().size()) : 0; }
+  QString VoiceName(qint64 i) const override { return has(i) ? entry(i).name : QString(); }
+  QString DefaultVoiceName() const override { return m_Engine ? m_Engine->defaultVoice().name : QString(); }
   std::unique_ptr<SpeechChannel> NewChannel(qint64 i) override {
-    if (!has(i) || !m_Make) return nullptr;
-    return m_Make(m_Voices[std::size_t(i - 1)]);
+    if (!has(i)) return nullptr;
+    return std::make_unique<SystemChannel>(m_Engine, m_Reading, entry(i));
   }
 
  private:
   bool has(qint64 i) const { return i >= 1 && i <= VoiceCount(); }
+  const VoiceEntry& entry(qint64 i) const { return m_Engine->voices().at(std::size_t(i - 1)); }
 
-  std::vector<VoiceEntry> m_Voices;
-  QString m_Default;
-  ChannelMaker m_Make;
+  std::shared_ptr<Engine> m_Engine;
+  quint64 m_Reading;
 };
 
 class SystemSpeech final : public Speech {
  public:
-  explicit SystemSpeech(SpeechEngineFactory factory) : m_Factory(std::move(factory)) {}
-  ~SystemSpeech() override {
-    if (m_Engine) delete m_Engine.data();
-  }
-
   std::unique_ptr<SpeechVoices> Voices() override {
-    // The engine's voices were listed once, when it was chosen: listing
-    // them walks the engine through every language it has.
-    std::vector<VoiceEntry> list;
-    if (engine()) list = m_VoiceList;
-    if (list.empty()) return std::make_unique<SystemVoices>(std::move(list), QString(), ChannelMaker());
-    return std::make_unique<SystemVoices>(std::move(list), m_DefaultVoice,
-                                          [factory = m_Factory, name = m_EngineName, live = m_Live](const VoiceEntry& v) {
-                                            return newChannel(factory, name, live, v);
-                                          });
+    runEngine(true);
+    return std::make_unique<SystemVoices>(theEngine());
   }
 
   void speak(const QString& text, bool interrupt) override {
-    try {
-      if (interrupt) {
-        // Every channel is cut off, whatever engine it speaks through.
-        const Registry channels = *m_Live;
-        for (CutOff* c : channels)
-          if (m_Live->count(c)) c->cutOff();
-      }
-      // Silence before anything was said needs no engine.
-      if (blank(text) && !m_Tried) return;
-      QTextToSpeech* e = engine();
-      if (!e) return;
-      if (interrupt) {
-        m_Waiting.clear();
-        e->stop(QTextToSpeech::BoundaryHint::Immediate);
-      }
-      if (blank(text)) return;
-      if (!interrupt && e->state() == QTextToSpeech::Speaking) {
-        m_Waiting.push_back(text);
-        return;
-      }
-      e->say(text);
-    } catch (...) {
-    }
+    // Silence before anything was said needs no engine.
+    Engine* e = runEngine(!blank(text));
+    if (!e) return;
+    if (interrupt) e->cutOffAll();
+    if (blank(text) || e->voices().empty()) return;
+    Utterance u{0, 0, e->defaultVoice(), text};
+    if (interrupt) e->say(std::move(u));
+    else e->follow(std::move(u));
   }
 
-  bool isSpeaking() const override { return m_Engine && m_Engine->state() == QTextToSpeech::Speaking; }
-
- private:
-  // The engine, chosen on first use; nullptr once none could be had.
-  QTextToSpeech* engine() {
-    if (m_Tried) return m_Engine.data();
-    m_Tried = true;
-    for (const QString& name : {QString(), QStringLiteral("flite")}) {
-      QTextToSpeech* e = make(m_Factory, name);
-      if (!e) continue;
-      const QString defaultName = e->voice().name();
-      std::vector<VoiceEntry> voices;
-      try {
-        if (e->state() != QTextToSpeech::Error) voices = listVoices(*e);
-      } catch (...) {
-        voices.clear();
-      }
-      if (voices.empty()) {
-        delete e;
-        continue;
-      }
-      m_Engine = e;
-      m_VoiceList = std::move(voices);
-      m_EngineName = name;
-      m_DefaultVoice = defaultName;
-      QObject::connect(e, &QTextToSpeech::stateChanged, e, [this](QTextToSpeech::State s) {
-        if (s == QTextToSpeech::Ready && !m_Waiting.empty() && m_Engine) {
-          const QString next = m_Waiting.front();
-          m_Waiting.pop_front();
-          m_Engine->say(next);
-        }
-      });
-      break;
-    }
-    return m_Engine.data();
+  bool isSpeaking() const override {
+    const Engine* e = theEngine().get();
+    return e && e->busy(0);
   }
-
-  // An engine by name, owned by the application as well so that it never
-  // outlives it; nullptr when none can be made.
-  static QTextToSpeech* make(const SpeechEngineFactory& factory, const QString& name) {
-    QTextToSpeech* e = nullptr;
-    try {
-      if (factory) {
-        e = factory(name);
-      } else if (QCoreApplication::instance()) {
-        if (name.isEmpty()) e = new QTextToSpeech();
-        else if (QTextToSpeech::availableEngines().contains(name)) e = new QTextToSpeech(name);
-      }
-    } catch (...) {
-      e = nullptr;
-    }
-    if (e && !e->parent() && QCoreApplication::instance()) e->setParent(QCoreApplication::instance());
-    return e;
-  }
-
-  static std::unique_ptr<SpeechChannel> newChannel(const SpeechEngineFactory& factory, const QString& engineName,
-                                                   const std::shared_ptr<Registry>& live, const VoiceEntry& voice) {
-    QTextToSpeech* e = make(factory, engineName);
-    if (!e) return nullptr;
-    try {
-      if (e->state() != QTextToSpeech::Error) {
-        if (e->locale() != voice.locale) e->setLocale(voice.locale);
-        e->setVoice(voice.voice);
-        return std::make_unique<SystemChannel>(e, live);
-      }
-    } catch (...) {
-    }
-    delete e;
-    return nullptr;
-  }
-
-  SpeechEngineFactory m_Factory;
-  QPointer<QTextToSpeech> m_Engine;
-  QString m_EngineName;
-  QString m_DefaultVoice;
-  std::vector<VoiceEntry> m_VoiceList;  // the chosen engine's voices, listed when it was chosen
-  bool m_Tried = false;
-  std::deque<QString> m_Waiting;
-  std::shared_ptr<Registry> m_Live = std::make_shared<Registry>();
 };
 
 Speech* installed = nullptr;
 
 Speech& systemSpeech() {
-  static std::unique_ptr<Speech> system = makeSystemSpeech();
-  return *system;
+  static SystemSpeech system;
+  return system;
 }
 
 }  // namespace
@@ -274,8 +387,14 @@ Speech& systemSpeech() {
 Speech& speech() { return installed ? *installed : systemSpeech(); }
 void setSpeech(Speech* s) { installed = s; }
 
-std::unique_ptr<Speech> makeSystemSpeech(SpeechEngineFactory factory) {
-  return std::make_unique<SystemSpeech>(std::move(factory));
+SpeechEngineReport speechEngineReport() { return report; }
+
+void restartSpeechEngine(const QStringList& engines) {
+  if (theEngine()) theEngine()->shutDown();
+  theEngine().reset();
+  engineTried() = false;
+  engineNames() = engines;
+  report = SpeechEngineReport();
 }
 
 bool NoVoiceChosen(const QString& name) { return name.isEmpty() || sameName(name, QStringLiteral("Available Voices")); }

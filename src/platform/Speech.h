@@ -5,42 +5,53 @@
 // silence when the machine has none. Two ways of speaking:
 // - the simple speak call, speak(text, interrupt), in the default voice;
 //   speak(" ", true) cuts off every speech in progress, on every channel;
-// - voices and channels: Voices() lists the voices installed at that moment,
-//   and a channel made on one of them reads a text in that voice while the
-//   program goes on, until it ends, is cut off, or the channel is released.
+// - voices and channels: Voices() lists the installed voices, and a channel
+//   made on one of them reads a text in that voice while the program goes
+//   on, until it ends, is cut off, or the channel is released.
 // SpeakInVoice() is the one procedure that finds a voice by its name and
 // starts a text on it; every window that reads aloud goes through it, and
 // CutOffSpeech() silences it as the player leaves such a window.
 //
-// Nothing here ever throws, shows a message or waits for the speech. The
-// speech service is only started when something is first to be said or
-// listed, so start-up pays nothing for it.
+// The desktop's speech is one engine for the whole run. It is made when
+// something is first to be said or listed (so start-up pays nothing for it),
+// its voices are listed then, once, and it is never deleted before the
+// application ends, after every window and so every channel has gone. Voice
+// lists and channels are light handles over it: a channel chooses its voice
+// on the engine as its text starts, and releasing one only cuts off its
+// text. The engine says one text at a time; a new reading cuts off the one
+// before, and the channels of one reading (several voices of one name) read
+// in turn. It is driven at a pace it can bear: one command at a time, each
+// once the engine has reported the one before, with a short rest after a
+// text ends. An engine in its error state (no sound device) stays the
+// engine: texts are still handed to it and nothing is shown.
+//
+// Nothing here ever throws, shows a message or waits for the speech.
 
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
-
-class QTextToSpeech;
 
 namespace platform {
 
 // One voice's channel: what it is given to say is read in that voice.
-// Releasing the channel cuts off what it is reading.
+// Releasing the channel cuts off what it is reading (or was to read).
 class SpeechChannel {
  public:
   virtual ~SpeechChannel() = default;
-  // Starts reading text, cutting off what this channel was reading, and
-  // returns at once; true when the channel took the text.
+  // Starts reading text, cutting off what this channel was reading (and the
+  // speech of any other reading but its own), and returns at once; true when
+  // the channel took the text (false once the engine has failed).
   virtual bool Speak(const QString& text) = 0;
   // True from the moment the channel took a text until its speech has ended
   // or was cut off; false for a channel whose engine failed.
   virtual bool SpeechBusy() const = 0;
 };
 
-// The voices installed at the moment the list was made, numbered from 1.
+// The installed voices, numbered from 1.
 class SpeechVoices {
  public:
   virtual ~SpeechVoices() = default;
@@ -57,14 +68,14 @@ class SpeechVoices {
 class Speech {
  public:
   virtual ~Speech() = default;
-  // The installed voices, listed now; an empty list without speech. Never null.
+  // The installed voices; an empty list without speech. Never null.
   virtual std::unique_ptr<SpeechVoices> Voices() = 0;
   // The simple speak call, in the default voice. With interrupt, every speech
   // in progress (on every channel too) is cut off first and the text starts
   // at once; without it, the text follows what is being said. A text of
   // blanks only says nothing, so speak(" ", true) silences.
   virtual void speak(const QString& text, bool interrupt) = 0;
-  // True while the simple speak call is reading a text.
+  // True while a text of the simple speak call is being read or waits to be.
   virtual bool isSpeaking() const = 0;
 };
 
@@ -73,15 +84,20 @@ Speech& speech();
 // Installs speech (not owned); nullptr goes back to the desktop's.
 void setSpeech(Speech* s);
 
-// Makes an engine by name ("" for the desktop's default engine); may return
-// nullptr or an engine in its error state.
-using SpeechEngineFactory = std::function<QTextToSpeech*(const QString& engine)>;
+// What the run's speech engine has done, for tests to look at.
+struct SpeechEngineReport {
+  int made = 0;     // engines made (since the last restart)
+  QString engine;   // the speech plug-in it speaks through; "" while none works
+  int texts = 0;    // texts handed to it
+  int reports = 0;  // changes of state it reported
+};
+SpeechEngineReport speechEngineReport();
 
-// The desktop's speech. The engine is chosen when it is first needed: the
-// default engine when it works and has voices, else "flite", else none
-// (silence). Its voices are those of every language it offers. A factory
-// replaces the real engines (tests).
-std::unique_ptr<Speech> makeSystemSpeech(SpeechEngineFactory factory = {});
+// Tests only: ends the run's engine at once (a channel left over says nothing
+// more) and sets the engines the next one tries, in order, "" being the
+// desktop's default engine. The program itself tries the default engine,
+// then flite: the first that works and has voices speaks, else none does.
+void restartSpeechEngine(const QStringList& engines = {QString(), QStringLiteral("flite")});
 
 // ---- reading aloud in a voice --------------------------------------------------
 

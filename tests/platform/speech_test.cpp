@@ -1,10 +1,14 @@
-// The speech layer: which engine it takes, that it stays silent without one,
-// that an installed speech replaces the desktop's, and how a reading finds
-// its voice among the installed ones.
+// The speech layer: the one engine of the run (which it takes, when it is
+// made, that it stays silent without one and keeps going after errors, how
+// its channels share it), that an installed speech replaces the desktop's,
+// and how a reading finds its voice among the installed ones.
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTextToSpeech>
+#include <QThread>
 
 #include "platform/Speech.h"
 #include "support/FakeSpeech.h"
@@ -17,112 +21,179 @@ using testing_support::FakeSpeech;
 
 namespace {
 
-// An engine that cannot work: its state is Error.
-QTextToSpeech* brokenEngine() { return new QTextToSpeech(QStringLiteral("no-such-speech-engine")); }
-
 bool fliteInstalled() { return QTextToSpeech::availableEngines().contains(QStringLiteral("flite")); }
 
-TEST(Speech, WithoutAWorkingEngineItListsNoVoicesAndSaysNothing) {
+// Lets the engine report for a while.
+void settle(int ms) {
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < ms) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QThread::msleep(2);
+  }
+}
+
+// Every test starts its own engine of the run, and leaves the next to the
+// program's own choice.
+class SpeechEngineTest : public ::testing::Test {
+ protected:
+  void TearDown() override { platform::restartSpeechEngine(); }
+};
+
+TEST_F(SpeechEngineTest, WithoutAWorkingEngineItListsNoVoicesAndSaysNothing) {
   struct Case {
     const char* name;
-    std::function<QTextToSpeech*(const QString&)> make;
+    QStringList engines;
+    int made;
   };
   const Case cases[] = {
-      {"engines in their error state", [](const QString&) { return brokenEngine(); }},
-      {"no engine at all", [](const QString&) -> QTextToSpeech* { return nullptr; }},
-      {"an engine that throws", [](const QString&) -> QTextToSpeech* { throw std::runtime_error("no audio"); }},
+      // No speech plug-in at all behaves as one that is not installed.
+      {"an engine that is not installed", {QStringLiteral("no-such-speech-engine")}, 1},
+      {"neither of two", {QStringLiteral("no-such-speech-engine"), QStringLiteral("nor-this-one")}, 1},
+      {"no engine to try", {}, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    QStringList asked;
-    auto speech = platform::makeSystemSpeech([&](const QString& engine) {
-      asked << engine;
-      return c.make(engine);
-    });
-    EXPECT_NO_THROW(speech->speak(QStringLiteral("Your staff go on strike."), true));
-    EXPECT_NO_THROW(speech->speak(QStringLiteral("Again."), false));
-    EXPECT_FALSE(speech->isSpeaking());
-    const std::unique_ptr<platform::SpeechVoices> voices = speech->Voices();
+    platform::restartSpeechEngine(c.engines);
+    platform::Speech& speech = platform::speech();
+    EXPECT_NO_THROW(speech.speak(QStringLiteral("Your staff go on strike."), true));
+    EXPECT_NO_THROW(speech.speak(QStringLiteral("Again."), false));
+    EXPECT_FALSE(speech.isSpeaking());
+    const std::unique_ptr<platform::SpeechVoices> voices = speech.Voices();
     ASSERT_NE(voices, nullptr);
     EXPECT_EQ(voices->VoiceCount(), 0);
     EXPECT_EQ(voices->DefaultVoiceName(), QString());
     EXPECT_EQ(voices->NewChannel(1), nullptr);
-    // The default engine first, then flite; looked for once only.
-    EXPECT_EQ(asked, QStringList({QString(), QStringLiteral("flite")}));
 
     // Reading aloud through it: silence, and the window's channel stays.
-    platform::setSpeech(speech.get());
     HeldSpeech held;
     EXPECT_EQ(SpeakInVoice(held, QString(), QStringLiteral("Hello"), VoiceChoice::NameOrDefault), 0);
     EXPECT_EQ(held.c, nullptr);
-    platform::setSpeech(nullptr);
+    settle(50);
+    const platform::SpeechEngineReport report = platform::speechEngineReport();
+    // The engine that failed is kept: asking again makes no other.
+    EXPECT_EQ(report.made, c.made);
+    EXPECT_EQ(report.engine, QString());
+    EXPECT_EQ(report.texts, 0);
   }
 }
 
-TEST(Speech, NoEngineIsLookedForBeforeTheFirstText) {
-  int made = 0;
-  auto speech = platform::makeSystemSpeech([&](const QString&) {
-    ++made;
-    return brokenEngine();
-  });
+TEST_F(SpeechEngineTest, TheEngineIsMadeForTheFirstTextAndListsItsVoicesOnce) {
+  platform::restartSpeechEngine();
   // Windows silence speech as they close, often before anything was read:
   // that alone must not start a speech service.
-  speech->speak(QStringLiteral(" "), true);
-  speech->speak(QString(), true);
-  EXPECT_FALSE(speech->isSpeaking());
-  EXPECT_EQ(made, 0);
+  platform::speech().speak(QStringLiteral(" "), true);
+  platform::speech().speak(QString(), true);
+  platform::CutOffSpeech(true);
+  EXPECT_FALSE(platform::speech().isSpeaking());
+  EXPECT_EQ(platform::speechEngineReport().made, 0);
+
+  // Listing the voices makes it; listing them again, speaking, or switching
+  // the speech off and on again makes no other.
+  const std::unique_ptr<platform::SpeechVoices> first = platform::speech().Voices();
+  EXPECT_EQ(platform::speechEngineReport().made, 1);
+  platform::speech().speak(QStringLiteral("Hello."), true);
+  platform::CutOffSpeech(false);
+  platform::CutOffSpeech(true);
+  const std::unique_ptr<platform::SpeechVoices> second = platform::speech().Voices();
+  ASSERT_EQ(second->VoiceCount(), first->VoiceCount());
+  for (qint64 i = 1; i <= first->VoiceCount(); ++i) EXPECT_EQ(second->VoiceName(i), first->VoiceName(i));
+  settle(100);
+  EXPECT_EQ(platform::speechEngineReport().made, 1);
 }
 
-TEST(Speech, ADefaultEngineInErrorGivesFlite) {
+TEST_F(SpeechEngineTest, AMissingDefaultEngineGivesFliteOnTheSameEngine) {
   if (!fliteInstalled()) GTEST_SKIP() << "the flite engine is not installed";
-  QStringList asked;
-  auto speech = platform::makeSystemSpeech([&](const QString& engine) {
-    asked << engine;
-    return engine.isEmpty() ? brokenEngine() : new QTextToSpeech(engine);
-  });
-  const std::unique_ptr<platform::SpeechVoices> voices = speech->Voices();
-  if (voices->VoiceCount() == 0) GTEST_SKIP() << "flite offers no voice on this machine";
-  EXPECT_EQ(asked.first(), QString());
-  EXPECT_EQ(asked.at(1), QStringLiteral("flite"));
+  platform::restartSpeechEngine({QStringLiteral("no-such-speech-engine"), QStringLiteral("flite")});
+  const std::unique_ptr<platform::SpeechVoices> voices = platform::speech().Voices();
+  ASSERT_GT(voices->VoiceCount(), 0);
+  const platform::SpeechEngineReport report = platform::speechEngineReport();
+  EXPECT_EQ(report.engine, QStringLiteral("flite"));
+  EXPECT_EQ(report.made, 1);
   // Flite's default voice is one of the voices listed.
   QStringList names;
   for (qint64 i = 1; i <= voices->VoiceCount(); ++i) names << voices->VoiceName(i);
   EXPECT_TRUE(names.contains(voices->DefaultVoiceName())) << names.join(QLatin1Char(' ')).toStdString();
   EXPECT_EQ(voices->VoiceName(0), QString());
   EXPECT_EQ(voices->VoiceName(voices->VoiceCount() + 1), QString());
-}
-
-TEST(Speech, TheDesktopsSpeechMakesChannelsOnItsVoices) {
-  auto speech = platform::makeSystemSpeech();
-  const std::unique_ptr<platform::SpeechVoices> voices = speech->Voices();
-  if (voices->VoiceCount() == 0) GTEST_SKIP() << "no speech engine with voices on this machine";
-  std::unique_ptr<platform::SpeechChannel> channel = voices->NewChannel(voices->VoiceCount());
-  ASSERT_NE(channel, nullptr);
-  EXPECT_FALSE(channel->SpeechBusy());
   EXPECT_EQ(voices->NewChannel(voices->VoiceCount() + 1), nullptr);
-  // The interrupt reaches a live channel and a released one alike, harmlessly.
-  EXPECT_NO_THROW(speech->speak(QStringLiteral(" "), true));
-  channel.reset();
-  EXPECT_NO_THROW(speech->speak(QStringLiteral(" "), true));
 }
 
-TEST(Speech, AChannelIsBusyFromTheTextItTookUntilItIsCutOff) {
-  auto speech = platform::makeSystemSpeech();
-  const std::unique_ptr<platform::SpeechVoices> voices = speech->Voices();
-  if (voices->VoiceCount() == 0) GTEST_SKIP() << "no speech engine with voices on this machine";
+TEST_F(SpeechEngineTest, AChannelIsBusyFromTheTextItTookUntilItIsCutOffAndTheEngineOutlivesErrors) {
+  if (!fliteInstalled()) GTEST_SKIP() << "the flite engine is not installed";
+  platform::restartSpeechEngine();
+  std::unique_ptr<platform::SpeechVoices> voices = platform::speech().Voices();
+  ASSERT_GT(voices->VoiceCount(), 0);
   std::unique_ptr<platform::SpeechChannel> channel = voices->NewChannel(1);
   ASSERT_NE(channel, nullptr);
-  // A blank says nothing, so the channel stays idle.
-  channel->Speak(QStringLiteral(" "));
+  // A blank says nothing, so the channel stays idle and the engine is not asked.
+  EXPECT_TRUE(channel->Speak(QStringLiteral(" ")));
   EXPECT_FALSE(channel->SpeechBusy());
-  // Busy at once, before the engine has reported anything; an engine that
-  // failed (no audio) reports not speaking.
-  if (channel->Speak(QStringLiteral("Good morning.")))
-    EXPECT_TRUE(channel->SpeechBusy());
-  else
-    EXPECT_FALSE(channel->SpeechBusy());
-  speech->speak(QStringLiteral(" "), true);
+  EXPECT_EQ(platform::speechEngineReport().texts, 0);
+  // Busy at once, before the engine has reported anything.
+  EXPECT_TRUE(channel->Speak(QStringLiteral("Good morning.")));
+  EXPECT_TRUE(channel->SpeechBusy());
+  EXPECT_EQ(platform::speechEngineReport().texts, 1);
+  platform::speech().speak(QStringLiteral(" "), true);
   EXPECT_FALSE(channel->SpeechBusy());
+
+  // Whatever becomes of the sound (without a sound device the engine fails
+  // at its first text), the engine reports, takes every later text, and stays
+  // the one engine; a failed engine makes no channel busy.
+  for (int i = 0; i < 4; ++i) {
+    channel->Speak(QStringLiteral("Text number %1.").arg(i));
+    settle(600);
+  }
+  settle(800);
+  const platform::SpeechEngineReport report = platform::speechEngineReport();
+  EXPECT_EQ(report.made, 1);
+  EXPECT_EQ(report.engine, QStringLiteral("flite"));
+  EXPECT_GE(report.texts, 5);
+  EXPECT_GE(report.reports, 1);
+  // The interrupt reaches a live channel and a released one alike, harmlessly.
+  EXPECT_NO_THROW(platform::speech().speak(QStringLiteral(" "), true));
+  channel.reset();
+  voices.reset();
+  EXPECT_NO_THROW(platform::speech().speak(QStringLiteral(" "), true));
+  settle(100);
+}
+
+TEST_F(SpeechEngineTest, TheVoicesOfOneReadingTakeTurnsAndANewReadingCutsThemOff) {
+  if (!fliteInstalled()) GTEST_SKIP() << "the flite engine is not installed";
+  platform::restartSpeechEngine();
+  // Nothing runs the event loop here, so the engine has reported nothing yet.
+  const std::unique_ptr<platform::SpeechVoices> reading = platform::speech().Voices();
+  ASSERT_GE(reading->VoiceCount(), 2);
+  std::unique_ptr<platform::SpeechChannel> first = reading->NewChannel(1);
+  std::unique_ptr<platform::SpeechChannel> second = reading->NewChannel(2);
+  first->Speak(QStringLiteral("Sales are up."));
+  second->Speak(QStringLiteral("Sales are up."));
+  EXPECT_TRUE(first->SpeechBusy());
+  EXPECT_TRUE(second->SpeechBusy()) << "the second voice waits its turn";
+  EXPECT_EQ(platform::speechEngineReport().texts, 1);
+
+  // Releasing the first lets the second have its turn.
+  first.reset();
+  EXPECT_TRUE(second->SpeechBusy());
+
+  // A new reading (a new list of the voices) cuts off the last one's voices.
+  const std::unique_ptr<platform::SpeechVoices> next = platform::speech().Voices();
+  std::unique_ptr<platform::SpeechChannel> third = next->NewChannel(1);
+  third->Speak(QStringLiteral("Prices fall."));
+  EXPECT_FALSE(second->SpeechBusy());
+  EXPECT_TRUE(third->SpeechBusy());
+
+  // The simple speak call queues behind it unless it interrupts.
+  platform::speech().speak(QStringLiteral("Welcome."), false);
+  EXPECT_TRUE(third->SpeechBusy());
+  EXPECT_TRUE(platform::speech().isSpeaking());
+  platform::speech().speak(QStringLiteral("Goodbye."), true);
+  EXPECT_FALSE(third->SpeechBusy());
+  EXPECT_TRUE(platform::speech().isSpeaking());
+  platform::CutOffSpeech(true);
+  EXPECT_FALSE(platform::speech().isSpeaking());
+  settle(100);
+  EXPECT_EQ(platform::speechEngineReport().made, 1);
 }
 
 TEST(Speech, CutOffSpeechInterruptsOnlyWithSpeechOn) {
