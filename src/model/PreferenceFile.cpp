@@ -64,9 +64,11 @@ QString text(const char* t) { return QString::fromUtf8(t); }
 // sizes, speeds of 1 to 200 ms (a tick of more than a second would stall the
 // scenes, one of 0 would never let them rest), two worksheet sets, difficulty
 // prices from 800 to 1250 (a price of up to five digits fits the sales
-// meeting's price field), four currency codes and a tax rate in percent of
-// up to four characters as the settings window takes it (-100 among them:
-// the accounts guard their divisor).
+// meeting's price field) and a tax rate in percent of up to four characters
+// as the settings window takes it (-100 among them: the accounts guard their
+// divisor). The currency code keeps whatever whole number its line holds
+// (within the checked reader's bounds): a code other than the four the game
+// knows means no symbol, and every window and rule copes with that.
 std::vector<Field> makeFields() {
   using Preferences::TopTen;
   std::vector<Field> f = {
@@ -91,7 +93,7 @@ std::vector<Field> makeFields() {
       {31, "voices 2", &VoiceGlobals::voices[2], 0, kName, QString(), false},
       {32, "voices 3", &VoiceGlobals::voices[3], 0, kName, QString(), false},
       {33, "kPricePoint", &Globals::kPricePoint, 750, 99999, qint64(1000), true},
-      {34, "ccurrency", &Globals::ccurrency, 0, 3, qint64(1), true},
+      {34, "ccurrency", &Globals::ccurrency, -platform::kNumberLimit, platform::kNumberLimit, qint64(1), true},
       {35, "currencysymbol", &Globals::currencysymbol, 0, kSymbol, QString(), false},
       {36, "gstrate", &Globals::gstrate, -999, 9999, 10.0f, true},
   };

@@ -156,7 +156,9 @@ TEST_F(PreferenceFile, NumbersAndFlagsAreReadByTheirRules) {
       {5, "60.7", speed, 60},         {5, "-3", speed, 2},         {5, "0", speed, 2},
       {5, "1", speed, 1},             {5, "1000", speed, 1000},    {5, "1001", speed, 2},
       {34, "abc", currency, 0},       {34, "2 euros", currency, 2}, {34, "3", currency, 3},
-      {34, "4", currency, 1},         {34, "-1", currency, 1},     {28, " 1", worksheets, 1},
+      {34, "4", currency, 4},         {34, "-1", currency, -1},    {34, "7.9", currency, 7},
+      {34, "1e400", currency, 1000000000000}, {34, "-1e13", currency, -1000000000000},
+      {34, "", currency, 0},          {28, " 1", worksheets, 1},
       {28, "2", worksheets, 0},       {28, "-1", worksheets, 0},
       {1, "1", [] { return Preferences::OfficeWindowSize; }, 1},
       {1, "5", [] { return Preferences::OfficeWindowSize; }, 0},
@@ -227,6 +229,27 @@ TEST_F(PreferenceFile, EveryLineSurvivesAWriteAndARead) {
   EXPECT_EQ(Globals::gstrate, 0.1f);
 }
 
+// A currency code the game does not know is kept as it is, in memory and in
+// the file, and means no symbol; the player's own symbol is shown only for 3.
+TEST_F(PreferenceFile, AnyCurrencyCodeIsKeptAndOnlyTheFourKnownOnesHaveASymbol) {
+  struct Case { QByteArray line; qint64 code; const char* symbol; };
+  const Case cases[] = {
+      {"0", 0, "$"}, {"1", 1, "\u00a3"}, {"2", 2, "\u20ac"}, {"3", 3, "Kr"},
+      {"4", 4, ""},  {"5", 5, ""},       {"7", 7, ""},       {"-1", -1, ""}, {"99", 99, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line.constData());
+    loadBytes(withLines({{34, c.line}, {35, "Kr"}}));
+    EXPECT_EQ(Globals::ccurrency, c.code);
+    EXPECT_EQ(Globals::CurrencySymbol(), QString::fromUtf8(c.symbol));
+    EXPECT_EQ(Globals::KnownCurrency(), c.code >= 0 && c.code <= 3);
+    EXPECT_TRUE(prompts.shown.empty());
+    // Written back as read.
+    ASSERT_TRUE(Preferences::WritePreferenceFile());
+    EXPECT_EQ(fileBytes(), withLines({{34, c.line}, {35, "Kr"}}));
+  }
+}
+
 // Every value in memory lies within the range of its line.
 void expectSaneValues() {
   for (const Preferences::Field& f : Preferences::Fields()) {
@@ -270,13 +293,12 @@ TEST_F(PreferenceFile, DamagedFilesStartWithSaneValuesAndAreLeftAsTheyAre) {
          EXPECT_EQ(Preferences::CompanyName, "");
          EXPECT_EQ(Preferences::ProductionSpeed, 2);
        }},
-      {"numbers out of range", withLines({{1, "7"}, {5, "-60"}, {28, "9"}, {33, "12"}, {34, "99"}, {36, "1e9"}}), 0,
+      {"numbers out of range", withLines({{1, "7"}, {5, "-60"}, {28, "9"}, {33, "12"}, {36, "1e9"}}), 0,
        [] {
          EXPECT_EQ(Preferences::OfficeWindowSize, 0);
          EXPECT_EQ(Preferences::ProductionSpeed, 2);
          EXPECT_EQ(Preferences::WorksheetType, 0);
          EXPECT_EQ(Globals::kPricePoint, 1000);
-         EXPECT_EQ(Globals::ccurrency, 1);
          EXPECT_EQ(Globals::gstrate, 10.0f);
        }},
       {"names at their limit", withLines({{2, name255}, {3, euros255}, {7, name255}, {35, "SFr.CHF "}}), 0,
@@ -383,7 +405,6 @@ TEST_F(PreferenceFile, ValuesOutOfRangeAreWrittenAsTheirDefaults) {
   Preferences::CompanyName = QString(256, u'n');
   Preferences::ProductionSpeed = 0;
   Preferences::TopTen[2][1] = QString(40, u'9');
-  Globals::ccurrency = 9;
   Globals::currencysymbol = QStringLiteral("Dollars!!");
   Globals::gstrate = std::numeric_limits<float>::quiet_NaN();
   ASSERT_TRUE(Preferences::WritePreferenceFile());
