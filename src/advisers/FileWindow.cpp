@@ -50,7 +50,7 @@ QString FileWindow::SpokenIntroduction() {
 void FileWindow::Layout() {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Parts Database"));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  platform::SetTitleBar(this, Qt::Dialog, platform::TitleBar::Close);
   setModal(true);
   setMinimumSize(64, 64);
   resize(700, 326);

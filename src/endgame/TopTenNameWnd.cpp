@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QShowEvent>
 
 #include "model/Globals.h"
 #include "model/Preferences.h"
@@ -41,8 +40,7 @@ TopTenNameWnd::TopTenNameWnd(QWidget* parent) : OneWindow(parent) {
 
 void TopTenNameWnd::Layout() {
   setWindowTitle(QStringLiteral("Top Ten Entry"));
-  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                 Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+  platform::SetTitleBar(this, Qt::Dialog, platform::TitleBar::CloseMinMax);
   setModal(true);
   resize(kWidth, kHeight);
   setMinimumSize(64, 64);
@@ -93,11 +91,11 @@ void TopTenNameWnd::DoneBtn_Action() {
   close();
 }
 
-void TopTenNameWnd::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (m_Opened) return;
-  m_Opened = true;
-  platform::guard([this] { Event_Open(); });
+void TopTenNameWnd::Showing(bool first) {
+  if (!first) return;
+  // The desktop's placement over the office, then Event_Open's left edge.
+  platform::CentreOverParent(this);
+  Event_Open();
 }
 
 void TopTenNameWnd::keyPressEvent(QKeyEvent* event) {

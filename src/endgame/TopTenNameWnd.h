@@ -15,7 +15,6 @@ class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QShowEvent;
 
 class TopTenNameWnd : public platform::OneWindow<TopTenNameWnd> {
   Q_OBJECT
@@ -33,7 +32,8 @@ class TopTenNameWnd : public platform::OneWindow<TopTenNameWnd> {
   // The dialog over parent, the office unless told. The one window is
   // TopTenNameWnd::instance(), made anew after it closed.
   explicit TopTenNameWnd(QWidget* parent = platform::OfficeWidgetIfAny());
-  void showEvent(QShowEvent* event) override;
+  // Placed over the office before it first shows (Event_Open).
+  void Showing(bool first) override;
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
@@ -50,6 +50,5 @@ class TopTenNameWnd : public platform::OneWindow<TopTenNameWnd> {
   QLineEdit* m_TopTenEF = nullptr;
   QLabel* m_StaticText2 = nullptr;
   Canvas* m_Canvas1 = nullptr;
-  bool m_Opened = false;
   bool m_Named = false;  // Done has stored the name
 };

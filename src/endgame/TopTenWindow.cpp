@@ -48,9 +48,7 @@ class DottedRows final : public QStyledItemDelegate {
 
 TopTenWindow::TopTenWindow(QWidget* parent)
     : SingleWindow(parent, QStringLiteral("Top Ten Companies"), kWidth, kHeight, WindowShape::Dialog,
-                   WindowPlacing::EveryShow) {
-  // A title and a close box, nothing to minimise or enlarge.
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+                   WindowPlacing::EveryShow, TitleBar::Close) {
   m_TopTenListBox = place(new QTableWidget(0, 2, this), "TopTenListBox", kTopTenListBox);
   m_TopTenListBox->setHorizontalHeaderLabels({QStringLiteral("Company"), QStringLiteral("Capital")});
   m_TopTenListBox->setShowGrid(false);

@@ -42,7 +42,14 @@ void SetOfficeWindow() {
   if (menuUpdate) menuUpdate();
 }
 
-void InstallOfficeWindow(std::function<OfficeServices*()> accessor) { officeAccessor = std::move(accessor); }
+void InstallOfficeWindow(std::function<OfficeServices*()> accessor) {
+  officeAccessor = std::move(accessor);
+  // The windows that stand over the office find it through the same accessor.
+  if (officeAccessor)
+    platform::InstallOfficeArea([]() -> platform::OfficeArea* { return officeAccessor ? officeAccessor() : nullptr; });
+  else
+    platform::InstallOfficeArea(nullptr);
+}
 void InstallMenuUpdate(std::function<void()> update) { menuUpdate = std::move(update); }
 
 void StartBrowserGeometry() {

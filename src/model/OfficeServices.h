@@ -5,18 +5,18 @@
 #include <QString>
 #include <QtGlobal>
 
-class OfficeServices {
+#include "platform/OfficeArea.h"
+
+// Its left edge and width (platform::OfficeArea) place the windows that
+// stand over it.
+class OfficeServices : public platform::OfficeArea {
  public:
-  virtual ~OfficeServices() = default;
   virtual void Show() = 0;
   // Full redraw from the game state (week, stock, price, potential, staff,
   // worth, position, morale).
   virtual void Refresh() = 0;
   virtual QString Title() const = 0;
   virtual void SetTitle(const QString& title) = 0;
-  // Left edge and width on the screen, for windows centred over the office.
-  virtual qint64 Left() const = 0;
-  virtual qint64 Width() const = 0;
   // Redraws the toolbar's New button.
   virtual void RefreshNewBtn() = 0;
 };

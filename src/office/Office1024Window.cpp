@@ -227,6 +227,7 @@ constexpr qint64 kSmallestWidth = 160;
 Office1024Window::Office1024Window(QWidget* parent) : OneWindow(parent) {
   setObjectName(QStringLiteral("Office1024Window"));
   setAttribute(Qt::WA_DeleteOnClose);
+  platform::SetTitleBar(this, Qt::Window, platform::TitleBar::CloseMinMax);
   Layout();
   CreateControls();
   // The controls' own Open events, once every control exists.

@@ -52,9 +52,7 @@ using platform::place;
 
 EventLogWindow::EventLogWindow(QWidget* parent)
     : SingleWindow(parent, QStringLiteral("Business Log"), kDesignWidth, kDesignHeight, WindowShape::Window,
-                   WindowPlacing::EveryShow) {
-  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
-                 Qt::WindowCloseButtonHint);
+                   WindowPlacing::EveryShow, TitleBar::CloseMinMax) {
   setMinimumSize(400, 300);
 
   m_LogEditField = place(new QPlainTextEdit(this), kControls[0].name, kControls[0].place);

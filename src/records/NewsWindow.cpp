@@ -20,6 +20,7 @@
 #include "platform/Random.h"
 #include "platform/widgets/FormKit.h"
 #include "platform/widgets/SpeakerIcon.h"
+#include "platform/widgets/WindowKit.h"
 #include "records/NewsPrint.h"
 #include "records/TextArea.h"
 
@@ -74,9 +75,12 @@ QString longDate() { return QLocale::system().toString(platform::now().date(), Q
 
 NewsWindow::NewsWindow(QWidget* parent) : OneWindow(parent) {
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  platform::SetTitleBar(this, Qt::Dialog, platform::TitleBar::Close);
   setFixedSize(520, 442);
   setWindowTitle(QString());
+  // The desktop's placement over the office gives the top; the hot spot
+  // sets the left edge.
+  platform::CentreOverParent(this);
   // White paper and black print; the labels take the print from the page.
   QPalette paper = palette();
   paper.setColor(QPalette::Window, Qt::white);

@@ -43,9 +43,7 @@ QFont arial(int size, bool bold) { return FamilyFont(QStringLiteral("Arial"), si
 
 WorksheetWnd::WorksheetWnd(QWidget* parent)
     : SingleWindow(parent, QStringLiteral("Worksheet Assignment"), kDesignWidth, kDesignHeight, WindowShape::Window,
-                   WindowPlacing::FirstShow) {
-  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
-                 Qt::WindowCloseButtonHint);
+                   WindowPlacing::FirstShow, TitleBar::CloseMinMax) {
   setMinimumSize(kDesignWidth, kDesignHeight);
   setMaximumSize(800, 600);
 

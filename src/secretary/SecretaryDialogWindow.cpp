@@ -42,7 +42,9 @@ QFont PointFont(QWidget* w, int points) {
 SecretaryDialogWindow::SecretaryDialogWindow(QWidget* parent) : OneWindow(parent) {
   platform::makeFixedModal(this, QStringLiteral("Secretary Meeting"), kWidth, kHeight);
   CreateControls();
-  platform::CentreOnScreen(this);
+  // The desktop's placement over the office gives the top; the hot spot
+  // sets the left edge.
+  platform::CentreOverParent(this);
   Event_Open();
 }
 

@@ -160,7 +160,7 @@ QString thanksText() {
 }  // namespace
 
 AboutWindow::AboutWindow(QWidget* parent)
-    : OneWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    : OneWindow(parent, platform::TitleBarFlags(Qt::Window, platform::TitleBar::Close)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("About Marlet"));
   setFixedSize(kWidth, kHeight);
@@ -169,8 +169,7 @@ AboutWindow::AboutWindow(QWidget* parent)
   // Over the office, in the middle of it both ways; where there is no office
   // the desktop places the window.
   try {
-    if (const QWidget* office = platform::OfficeWidgetIfAny(); office && office != this)
-      move(x(), office->y() + std::max(0, (office->height() - height()) / 2));
+    platform::CentreOverParent(this);
     platform::CentreOverOffice(this);
   } catch (const platform::NilObject&) {
   }

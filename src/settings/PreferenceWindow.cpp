@@ -111,7 +111,7 @@ QWidget* makeControl(const ControlRow& row, QWidget* parent) {
 }  // namespace
 
 PreferenceWindow::PreferenceWindow(QWidget* parent) : OneWindow(parent) {
-  platform::makeFixedModal(this, QStringLiteral("Preferences"), kWidth, kHeight);
+  platform::makeFixedModal(this, QStringLiteral("Preferences"), kWidth, kHeight, platform::TitleBar::CloseMinMax);
   CreateControls();
   ConnectHandlers();
   StaticText10_Open();

@@ -61,8 +61,7 @@ ScenarioWnd::ScenarioWnd(QWidget* parent) : OneWindow(parent) {
 
 void ScenarioWnd::Layout() {
   setWindowTitle(QStringLiteral("Scenario"));
-  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                 Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+  platform::SetTitleBar(this, Qt::Dialog, platform::TitleBar::CloseMinMax);
   setModal(true);
   resize(599, 432);
   setMinimumSize(64, 64);
@@ -94,11 +93,11 @@ void ScenarioWnd::CreateControls() {
   platform::setColour(m_StaticText2, QPalette::WindowText, QColor(0x00, 0x23, 0x82));
 }
 
-void ScenarioWnd::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (m_Opened) return;
-  m_Opened = true;
-  platform::guard([this] { Event_Open(); });
+void ScenarioWnd::Showing(bool first) {
+  if (!first) return;
+  // The desktop's placement over the office, then Event_Open's left edge.
+  platform::CentreOverParent(this);
+  Event_Open();
 }
 
 void ScenarioWnd::Event_Open() {

@@ -25,7 +25,8 @@ class ScenarioWnd : public platform::OneWindow<ScenarioWnd> {
   // The scenario over parent, the office unless told. The one window is
   // ScenarioWnd::instance(), made on first use and again after it closed.
   explicit ScenarioWnd(QWidget* parent = platform::OfficeWidgetIfAny());
-  void showEvent(QShowEvent* event) override;
+  // Placed over the office before it first shows (Event_Open).
+  void Showing(bool first) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
@@ -39,5 +40,4 @@ class ScenarioWnd : public platform::OneWindow<ScenarioWnd> {
   QPushButton* m_BevelButton1 = nullptr;
   QLabel* m_StaticText1 = nullptr;
   QLabel* m_StaticText2 = nullptr;
-  bool m_Opened = false;
 };

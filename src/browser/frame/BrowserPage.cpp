@@ -79,8 +79,7 @@ const PageFrame& FrameOf(BrowserPageKind kind) {
 BrowserPage::BrowserPage(BrowserPageKind kind)
     // No parent: the modality keeps the page in front of the office, and a
     // page outlives nothing it needs.
-    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                                 Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint),
+    : QWidget(nullptr, platform::TitleBarFlags(Qt::Dialog, platform::TitleBar::CloseMinMax)),
       m_Frame(FrameOf(kind)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowModality(Qt::ApplicationModal);

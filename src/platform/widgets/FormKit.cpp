@@ -59,10 +59,10 @@ QLabel* textBlock(QWidget* parent, const QString& text) {
   return label;
 }
 
-void makeFixedModal(QDialog* dialog, const QString& title, int width, int height) {
+void makeFixedModal(QDialog* dialog, const QString& title, int width, int height, TitleBar bar) {
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setWindowTitle(title);
-  dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  SetTitleBar(dialog, Qt::Dialog, bar);
   dialog->setModal(true);
   dialog->setFixedSize(width, height);
 }

@@ -14,6 +14,8 @@
 class QDialog;
 class QLabel;
 
+#include "platform/widgets/WindowKit.h"
+
 namespace platform {
 
 // A control's rectangle in its window, in logical pixels.
@@ -75,8 +77,8 @@ QLabel* caption(QWidget* parent, const QString& text, Qt::Alignment across, bool
 // A block of plain text, wrapped, from the top left, not selectable.
 QLabel* textBlock(QWidget* parent, const QString& text);
 
-// A modal dialog of a fixed size with only a title and a close box in its
-// frame, deleted once it has closed.
-void makeFixedModal(QDialog* dialog, const QString& title, int width, int height);
+// A modal dialog of a fixed size with a title and the buttons asked for (a
+// close box only, unless told) in its frame, deleted once it has closed.
+void makeFixedModal(QDialog* dialog, const QString& title, int width, int height, TitleBar bar = TitleBar::Close);
 
 }  // namespace platform

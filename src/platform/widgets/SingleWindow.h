@@ -8,7 +8,8 @@
 //     Q_OBJECT
 //    protected:
 //     explicit AboutWindow(QWidget* parent)
-//         : SingleWindow(parent, "About Marlet", 307, 361, WindowShape::Dialog, WindowPlacing::FirstShow) {
+//         : SingleWindow(parent, "About Marlet", 307, 361, WindowShape::Dialog, WindowPlacing::FirstShow,
+//                        TitleBar::Close) {
 //       ...controls; DismissWith(m_OKButton);
 //     }
 //    private:
@@ -53,10 +54,13 @@ class SingleWindow : public OneWindow<Self, QWidget> {
  protected:
   using WindowShape = platform::WindowShape;
   using WindowPlacing = platform::WindowPlacing;
+  using TitleBar = platform::TitleBar;
 
   SingleWindow(QWidget* parent, const QString& title, int width, int height, WindowShape shape,
-               WindowPlacing placing)
-      : Accessor(parent, shape == WindowShape::Dialog ? Qt::Dialog : Qt::Window), m_Shape(shape), m_Placing(placing) {
+               WindowPlacing placing, TitleBar bar)
+      : Accessor(parent, TitleBarFlags(shape == WindowShape::Dialog ? Qt::Dialog : Qt::Window, bar)),
+        m_Shape(shape),
+        m_Placing(placing) {
     this->setAttribute(Qt::WA_DeleteOnClose);
     this->setWindowTitle(title);
     if (shape == WindowShape::Dialog)
@@ -77,21 +81,17 @@ class SingleWindow : public OneWindow<Self, QWidget> {
     QObject::connect(button, &QPushButton::clicked, this, [this] { guard([this] { Dismiss(); }); });
   }
 
+  // Placed before it shows: the first time over the office both ways, then
+  // across it by the centring rule; shown again, centred across once more
+  // or left where the player moved it.
+  void Showing(bool first) override {
+    if (first) CentreOverParent(this);
+    if (first || m_Placing == WindowPlacing::EveryShow) CentreOverOffice(this);
+  }
+
   void showEvent(QShowEvent* event) override {
     QWidget::showEvent(event);
-    guard([this] {
-      const bool placed = this->testAttribute(Qt::WA_Moved);
-      if (m_Placing == WindowPlacing::EveryShow || !placed) {
-        // Placed for the first time, the window stands in the middle of the
-        // office's height too.
-        if (!placed) {
-          if (const QWidget* office = OfficeWidgetIfAny(); office && office != this)
-            this->move(this->x(), office->y() + qMax(0, (office->height() - this->height()) / 2));
-        }
-        CentreOverOffice(this);
-      }
-      Opening();
-    });
+    guard([this] { Opening(); });
   }
 
   void keyPressEvent(QKeyEvent* event) override {

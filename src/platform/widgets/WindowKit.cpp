@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "model/Globals.h"
 #include "platform/Guard.h"
 #include "platform/Numbers.h"
+#include "platform/OfficeArea.h"
 #include "platform/ScreenArea.h"
 
 namespace platform {
@@ -28,6 +28,19 @@ void moveKeptInside(QWidget* window, qint64 left, qint64 top) {
 
 }  // namespace
 
+Qt::WindowFlags TitleBarFlags(Qt::WindowType kind, TitleBar bar) {
+  // The system menu goes with the buttons: some desktops show none without it.
+  Qt::WindowFlags flags = kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint;
+  if (bar == TitleBar::CloseMinMax) flags |= Qt::WindowMinMaxButtonsHint;
+  return flags;
+}
+
+void SetTitleBar(QWidget* window, Qt::WindowType kind, TitleBar bar) {
+  if (!window) throw NilObject("window");
+  window->setWindowFlags(TitleBarFlags(kind, bar));
+}
+
 qint64 CentredLeft(qint64 officeLeft, qint64 officeWidth, qint64 width) {
   const double spare = static_cast<double>(subClamped(officeWidth, width));
   return truncToInteger(spare / 2.0 + static_cast<double>(officeLeft));
@@ -35,8 +48,27 @@ qint64 CentredLeft(qint64 officeLeft, qint64 officeWidth, qint64 width) {
 
 void CentreOverOffice(QWidget* window) {
   if (!window) throw NilObject("window to centre");
-  const OfficeServices& office = Globals::GetOfficeWindow();
+  const OfficeArea& office = GetOfficeArea();
   moveKeptInside(window, CentredLeft(office.Left(), office.Width(), window->width()), window->y());
+}
+
+void CentreOverParent(QWidget* window) {
+  if (!window) throw NilObject("window to centre");
+  const QSize frame = frameSize(window);
+  const QRect area = availableScreenArea();
+  QRect over = area;
+  try {
+    const OfficeArea& office = GetOfficeArea();
+    if (const auto* widget = dynamic_cast<const QWidget*>(&office); widget && widget != window)
+      over = QRect(widget->pos(), frameSize(widget));
+    else
+      over = QRect(QPoint(screenCoordinate(office.Left()), area.top()),
+                   QSize(screenCoordinate(office.Width()), area.height()));
+  } catch (const NilObject&) {
+    // No office: the middle of the screen.
+  }
+  moveKeptInside(window, qint64(over.left()) + (qint64(over.width()) - frame.width()) / 2,
+                 qint64(over.top()) + (qint64(over.height()) - frame.height()) / 2);
 }
 
 void KeepOnScreen(QWidget* window) {
@@ -53,7 +85,7 @@ void CentreOnScreen(QWidget* window) {
 
 QWidget* OfficeWidgetIfAny() {
   try {
-    return dynamic_cast<QWidget*>(&Globals::GetOfficeWindow());
+    return dynamic_cast<QWidget*>(&GetOfficeArea());
   } catch (...) {
     return nullptr;
   }

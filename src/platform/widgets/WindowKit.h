@@ -24,7 +24,13 @@
 // - CentreOverOffice is the placement that most windows opened from the
 //   office and the menus take: left edge from the office, top edge from the
 //   window's own placement, and then the one clamp that keeps the whole frame
-//   (title bar included) inside the screen's available area.
+//   (title bar included) inside the screen's available area. The window's own
+//   placement, the top it keeps, is CentreOnScreen or CentreOverParent.
+// - Every placement is made before the window shows (by its opener, its
+//   constructor, or Showing() below), or once the desktop has framed it:
+//   the desktop then puts the window's frame where it was asked. A window
+//   moved while it is being shown, before the desktop has framed it, would
+//   get its inside there instead, and stand a frame's width off.
 // - The plain base built on it: SingleWindow.h (a window of the menus that
 //   closes on Return and Escape and stands over the office each time it
 //   shows).
@@ -36,6 +42,8 @@
 #include <QDialog>
 #include <QPointer>
 #include <QWidget>
+
+#include "platform/Guard.h"
 
 namespace platform {
 
@@ -76,6 +84,20 @@ class OneWindow : public Base {
       QObject::connect(this, &QDialog::finished, this, [this] { m_Closed = true; });
   }
 
+  // Runs just before the window shows (first: its first showing), before
+  // the desktop makes and frames it: a window that places itself does so
+  // here. Failures are reported and the window shows all the same.
+  virtual void Showing(bool first) { (void)first; }
+
+  void setVisible(bool visible) override {
+    if (visible && !this->isVisible()) {
+      const bool first = !m_Shown;
+      m_Shown = true;
+      guard([&] { Showing(first); });
+    }
+    Base::setVisible(visible);
+  }
+
   // A close that the window accepted ends it as the instance; the window's
   // own closeEvent has decided by then.
   bool event(QEvent* e) override {
@@ -90,8 +112,25 @@ class OneWindow : public Base {
 
  private:
   bool m_Closed = false;
+  bool m_Shown = false;
   static inline QPointer<Self> m_Live;
 };
+
+// The buttons in a window's title bar, as the window's layout lists them; a
+// window manager draws what they allow (some draw a minimise button on every
+// window whatever it is told, and a dimmed maximise button on one of a
+// fixed size).
+enum class TitleBar {
+  Close,        // a close box only
+  CloseMinMax,  // close, minimise and maximise
+};
+
+// The window flags of a top-level window of the given kind (Qt::Window or
+// Qt::Dialog) with a title and those buttons, and no others.
+Qt::WindowFlags TitleBarFlags(Qt::WindowType kind, TitleBar bar);
+
+// Gives window those flags; before it shows, as changing them hides it.
+void SetTitleBar(QWidget* window, Qt::WindowType kind, TitleBar bar);
 
 // The left edge that centres a window of the given width over an office at
 // officeLeft with officeWidth: trunc((officeWidth - width) / 2 + officeLeft),
@@ -102,6 +141,13 @@ qint64 CentredLeft(qint64 officeLeft, qint64 officeWidth, qint64 width);
 // window, its top where the window's own placement put it; then keeps it on
 // the screen (KeepOnScreen). Throws NilObject when there is no office.
 void CentreOverOffice(QWidget* window);
+
+// The desktop's placement of a window over its parent window, the office:
+// its frame centred on the office's frame both ways, kept on the screen.
+// Where the office is no window (tests), it stands in the middle of the
+// screen's height and across the office's width; without an office, in the
+// middle of the screen (CentreOnScreen).
+void CentreOverParent(QWidget* window);
 
 // The one clamp: moves window, as little as it takes, so that its whole
 // frame lies inside the screen's available area; a window too large for the
