@@ -159,6 +159,27 @@ TEST_F(HotSpotTest, OverlapGoesToTheStaffCardsAndTheNewspaperReturnsAtOnce) {
   EXPECT_EQ(news->x(), platform::CentredLeft(o.Left(), o.Width(), 520));
 }
 
+// The newspaper and the secretary take the desktop's placement over the
+// office, in the middle of its height, before the hot spot sets their left edge.
+TEST_F(HotSpotTest, TheNewspaperAndTheSecretaryStandInTheMiddleOfTheOfficesHeight) {
+  ASSERT_TRUE(QFile::copy(QStringLiteral(MARLET_SOURCE_DIR "/resources/Responses.txt"),
+                          resources.filePath(QStringLiteral("Responses.txt"))));
+  Office1024Window& o = MakeOffice();
+  for (const QPoint at : {QPoint(100, 40), QPoint(300, 0), QPoint(0, 150)}) {
+    o.move(at);
+    const int middle = o.y() + o.height() / 2;
+    QRect secretary;
+    runner.always = [&](QWidget* w) { secretary = w->geometry(); };
+    Click(Spot("SecretaryHotSpot"));
+    EXPECT_LE(std::abs(secretary.center().y() - middle), 1) << secretary.y() << " under an office at " << at.y();
+    Click(Spot("NewspaperHotSpot"));
+    const NewsWindow* news = NewsWindow::instance();
+    EXPECT_LE(std::abs(news->geometry().center().y() - middle), 1) << news->y() << " under an office at " << at.y();
+    EXPECT_EQ(news->x(), platform::CentredLeft(o.Left(), o.Width(), 520));
+    closeStrayWindows(office);
+  }
+}
+
 TEST_F(HotSpotTest, ANewspaperLeftBehindTheOfficeComesToTheFrontAgain) {
   Office1024Window& o = MakeOffice();
   o.show();
