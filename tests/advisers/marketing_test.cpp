@@ -56,6 +56,26 @@ TEST_F(MarketingTest, TheRoomStandsBehindTheChartAndItsWhiteStrip) {
   EXPECT_EQ(shown.pixelColor(198, 61), QColor(0x00, 0x00, 0x00)) << "the graph's frame";
 }
 
+// The speaker comes only from the icon: with speech off the room shows plain,
+// light wall where the icon stands (no speaker box); with speech on, the icon.
+TEST_F(MarketingTest, WithSpeechOffNoSpeakerShowsWhereTheIconWouldStand) {
+  const QRect icon(29, 43, 50, 50);
+  // The share of the icon's square drawn darker than the wall.
+  auto darkShare = [&](bool speech) {
+    Preferences::SpeechOn = speech;
+    MarketingWindow* w = open<MarketingWindow>();
+    const QImage shown = w->grab().toImage();
+    int dark = 0;
+    for (int y = icon.top(); y <= icon.bottom(); ++y)
+      for (int x = icon.left(); x <= icon.right(); ++x) dark += shown.pixelColor(x, y).lightness() < 200;
+    w->close();
+    flush();
+    return double(dark) / double(icon.width() * icon.height());
+  };
+  EXPECT_EQ(darkShare(false), 0.0) << "a speaker painted on the wall";
+  EXPECT_GT(darkShare(true), 0.3) << "the speaker icon";
+}
+
 TEST_F(MarketingTest, TheIconReadsTheAdviceInTheAccountantsVoiceWhileSpeechIsOn) {
   speech.voices = {QStringLiteral("Alba"), QStringLiteral("Kal"), QStringLiteral("Slt")};
   VoiceGlobals::voices[2] = QStringLiteral("SLT");
