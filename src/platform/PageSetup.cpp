@@ -1,8 +1,10 @@
 #include "platform/PageSetup.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
+#include <QRectF>
 #include <QRegularExpression>
 #include <QSizeF>
 #include <QStringList>
@@ -78,6 +80,19 @@ QString PageSetupText(const QPageLayout& layout) {
   fields << QStringLiteral("mode=") +
                 (layout.mode() == QPageLayout::FullPageMode ? QStringLiteral("FullPage") : QStringLiteral("Standard"));
   return fields.join(QLatin1Char(';'));
+}
+
+QPageLayout StartingLayout(const QPageLayout& printer) {
+  QPageLayout layout = printer;
+  layout.setUnits(QPageLayout::Millimeter);
+  const QMarginsF least = layout.minimumMargins();
+  const QMarginsF margins(std::max(kStartingMarginMm, least.left()), std::max(kStartingMarginMm, least.top()),
+                          std::max(kStartingMarginMm, least.right()), std::max(kStartingMarginMm, least.bottom()));
+  const QSizeF paper = layout.fullRect(QPageLayout::Millimeter).size();
+  if (margins.left() + margins.right() >= paper.width() || margins.top() + margins.bottom() >= paper.height())
+    return printer;
+  if (!layout.setMargins(margins)) return printer;
+  return layout;
 }
 
 QPageLayout PageLayoutFromText(const QString& text, const QPageLayout& base) {

@@ -15,6 +15,16 @@ namespace platform {
 
 QString PageSetupText(const QPageLayout& layout);
 
+// The margins a page set-up starts from while none has been confirmed: 15 mm
+// all round, which a school printer can print and which leaves room for a
+// punched hole.
+inline constexpr double kStartingMarginMm = 15.0;
+
+// The printer's paper and orientation with the starting margins (the
+// printer's own least margins where they are wider), in millimetres. A paper
+// too small for them keeps the printer's layout.
+QPageLayout StartingLayout(const QPageLayout& printer);
+
 // The layout described by text, starting from base for anything the text
 // does not give. "" gives base unchanged.
 QPageLayout PageLayoutFromText(const QString& text, const QPageLayout& base);

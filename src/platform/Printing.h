@@ -26,7 +26,9 @@ namespace platform {
 class PrintService {
  public:
   virtual ~PrintService() = default;
-  // The default printer's page layout.
+  // The layout a page set-up starts from while none is remembered: the
+  // default printer's paper and orientation with the starting margins
+  // (platform::StartingLayout).
   virtual QPageLayout defaultLayout() = 0;
   // The page set-up dialog, starting from layout. True when the player
   // confirmed it; layout then holds the choice.
@@ -47,7 +49,7 @@ void setPrintService(PrintService* service);
 std::unique_ptr<PageSurface> beginPrintOut(QString& rememberedSetup);
 
 // The page set-up command: the dialog starts from the remembered set-up (or
-// the printer's defaults), and a confirmed set-up replaces it.
+// the service's starting layout), and a confirmed set-up replaces it.
 void runPageSetup(QString& rememberedSetup);
 
 }  // namespace platform

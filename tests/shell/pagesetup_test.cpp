@@ -60,3 +60,41 @@ TEST(PageSetupText, ANonsensicalFieldKeepsTheStartingValue) {
     EXPECT_EQ(read.orientation(), start.orientation()) << r.text;
   }
 }
+
+// While no set-up has been confirmed, the dialog starts from the printer's
+// paper with 15 mm margins, or the printer's least margins where wider.
+TEST(PageSetupText, TheStartingLayoutHasMarginsASchoolPrinterCanPrintAndPunch) {
+  auto layout = [](QPageSize::PageSizeId paper, QPageLayout::Orientation turn, QMarginsF margins,
+                   QMarginsF least = QMarginsF()) {
+    QPageLayout l(QPageSize(paper), turn, margins, QPageLayout::Millimeter, least);
+    return l;
+  };
+  const struct {
+    const char* printer;
+    QPageLayout given;
+    QMarginsF expected;  // millimetres
+  } rows[] = {
+      {"A4 with the desktop's thin margins", layout(QPageSize::A4, QPageLayout::Portrait, {3.53, 3.53, 3.53, 3.53}),
+       {15, 15, 15, 15}},
+      {"Letter, landscape, no margins", layout(QPageSize::Letter, QPageLayout::Landscape, {}), {15, 15, 15, 15}},
+      {"A4 with wide margins already", layout(QPageSize::A4, QPageLayout::Portrait, {25, 25, 25, 25}),
+       {15, 15, 15, 15}},
+      {"a printer that needs 20 mm at the sides",
+       layout(QPageSize::A4, QPageLayout::Portrait, {20, 5, 20, 5}, {20, 5, 20, 5}), {20, 15, 20, 15}},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.printer);
+    const QPageLayout start = platform::StartingLayout(r.given);
+    EXPECT_TRUE(start.pageSize().isEquivalentTo(r.given.pageSize()));
+    EXPECT_EQ(start.orientation(), r.given.orientation());
+    const QMarginsF m = start.margins(QPageLayout::Millimeter);
+    EXPECT_NEAR(m.left(), r.expected.left(), 0.01);
+    EXPECT_NEAR(m.top(), r.expected.top(), 0.01);
+    EXPECT_NEAR(m.right(), r.expected.right(), 0.01);
+    EXPECT_NEAR(m.bottom(), r.expected.bottom(), 0.01);
+  }
+  // Paper too small for such margins keeps the printer's layout.
+  const QPageLayout label(QPageSize(QSizeF(25, 25), QPageSize::Millimeter), QPageLayout::Portrait,
+                          QMarginsF(1, 1, 1, 1), QPageLayout::Millimeter);
+  EXPECT_TRUE(platform::StartingLayout(label).isEquivalentTo(label));
+}

@@ -4,13 +4,14 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "platform/PageSetup.h"
 #include "platform/widgets/ModalRunner.h"
 
 namespace platform {
 
 QPageLayout DesktopPrinting::defaultLayout() {
   QPrinter printer(QPrinter::HighResolution);
-  return printer.pageLayout();
+  return StartingLayout(printer.pageLayout());
 }
 
 bool DesktopPrinting::pageSetupDialog(QPageLayout& layout) {
