@@ -209,6 +209,9 @@ void setPixelSizeIfDifferent(QWidget* w, double pixels) {
   w->setFont(f);
 }
 
+// Kept free at either end of a status box, so a figure never touches its edge.
+constexpr int kStatusPadding = 2;
+
 void setTextIfDifferent(QLabel* label, const QString& text) {
   if (label->text() != text) label->setText(text);
 }
@@ -592,7 +595,11 @@ void Office1024Window::UpdateStatusDisplay() {
       {MoraleStaticText(), GameState::CurrentMoraleDescription},
   };
   for (const auto& [label, text] : labels) {
-    setPixelSizeIfDifferent(label, StatusFontSize(label->height()));
+    // The size its height gives, or smaller where the text would not fit
+    // across: a figure or symbol is never cut.
+    const double across = label->contentsRect().width() - 2 * kStatusPadding;
+    setPixelSizeIfDifferent(label, platform::fittingPixelSize(label, label->font(), text,
+                                                              StatusFontSize(label->height()), across));
     setTextIfDifferent(label, text);
   }
   MaskedField* field = ProductionOrderEditField();

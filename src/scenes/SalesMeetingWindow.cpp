@@ -90,7 +90,10 @@ void SalesMeetingWindow::UnitPriceEditField_Open() {
   m_UnitPriceEditField->setFocus();
 }
 
-void SalesMeetingWindow::StaticText1_Open() { m_StaticText1->setText(Globals::CurrencySymbol()); }
+void SalesMeetingWindow::StaticText1_Open() {
+  m_StaticText1->setText(Globals::CurrencySymbol());
+  platform::fitText(m_StaticText1);
+}
 
 void SalesMeetingWindow::ContinueBtn_Action() {
   if (GameState::CurrentStock <= 0) {

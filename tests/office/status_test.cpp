@@ -233,3 +233,64 @@ TEST_F(OfficeStatusTest, AtEverySizeEachValueStaysInsideItsBoxUnderItsCaption) {
 }
 
 }  // namespace
+
+namespace {
+
+class OfficeExtremesTest : public OfficeStatusTest {};
+
+// Accepted figures at their bounds and a player's own symbol of any length
+// show whole: a label whose text would not fit across takes a smaller font
+// (never a larger one than its height gives), so no digit or letter is lost.
+TEST_F(OfficeExtremesTest, AnyFigureAndSymbolShowsWholeInItsBox) {
+  struct Case {
+    const char* what;
+    const char* symbol;
+    qint64 stock, price, potential, apprentices, capital;
+  };
+  const qint64 most = 1000000000000;  // the bound of a figure
+  const Case cases[] = {
+      {"a two-letter symbol", "RQ", 0, 1000, 20, 3, 20000},
+      {"a symbol of eight letters", "SFr.CHF#", 0, 99999, 20, 3, -most},
+      {"a million million staff", "R", 0, 1000, 20, most, 20000},
+      {"every figure at its bound", "kr.", most, 99999, most, most, most},
+  };
+  platform::setAvailableScreenArea(QRect(0, 0, 3000, 2000));
+  Office1024Window& o = MakeOffice();
+  o.show();
+  for (const int width : {741, 1024, 1600}) {
+    o.resize(width, width * 3 / 4);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.what << ", office " << width << " wide");
+      Globals::ccurrency = 3;
+      Globals::currencysymbol = QString::fromUtf8(c.symbol);
+      GameState::CurrentStock = c.stock;
+      GameState::CurrentUnitPrice = c.price;
+      GameState::CurrentProductionPotential = c.potential;
+      GameState::ApprenticeStaffLevel = c.apprentices;
+      GameState::CurrentCapital = c.capital;
+      o.Refresh();
+      EXPECT_TRUE(o.UnitPriceStaticText()->text().startsWith(QString::fromUtf8(c.symbol)));
+      for (const QLabel* label : {o.WeekStaticText(), o.StockStaticText(), o.UnitPriceStaticText(),
+                                  o.ProductionPotentialStaticText(), o.StaffLevelStaticText(),
+                                  o.CompanyWorthStaticText(), o.CompanyPositionStaticText(), o.MoraleStaticText()}) {
+        const QString text = label->text();
+        EXPECT_LE(QFontMetricsF(label->font(), label).horizontalAdvance(text), label->contentsRect().width())
+            << label->objectName().toStdString() << ": " << text.toStdString();
+        EXPECT_LE(PixelSize(label), label->height() * 0.8 + 1e-6) << label->objectName().toStdString();
+      }
+    }
+  }
+  // Ordinary figures take back the size the height gives.
+  Globals::currencysymbol = QStringLiteral("R");
+  GameState::CurrentStock = 0;
+  GameState::CurrentUnitPrice = 1000;
+  GameState::CurrentProductionPotential = 20;
+  GameState::ApprenticeStaffLevel = 3;
+  GameState::CurrentCapital = 20000;
+  o.Refresh();
+  for (const QLabel* label : {o.StockStaticText(), o.UnitPriceStaticText(), o.StaffLevelStaticText(),
+                              o.CompanyWorthStaticText()})
+    EXPECT_NEAR(PixelSize(label), label->height() * 0.8, 1e-6) << label->objectName().toStdString();
+}
+
+}  // namespace

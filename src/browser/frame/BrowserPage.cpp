@@ -147,7 +147,11 @@ void BrowserPage::PlaceAnchored(const Anchored& a) const {
 }
 
 void BrowserPage::LayOut() {
-  for (const Anchored& a : m_Anchored) PlaceAnchored(a);
+  for (const Anchored& a : m_Anchored) {
+    PlaceAnchored(a);
+    // A label widened for its whole text widens again from its new place.
+    platform::refitText(a.widget);
+  }
 }
 
 QLabel* BrowserPage::AddLabel(const char* name, const platform::Place& at, const QString& text, const TextLook& look,
@@ -171,6 +175,8 @@ QLineEdit* BrowserPage::AddField(const char* name, const platform::Place& at, co
   platform::setColour(field, QPalette::Base, kWhite);
   platform::setColour(field, QPalette::Text, look.colour);
   applyText(field, look);
+  // A figure always shows whole, however many digits it has.
+  if (readOnly) platform::fitFigures(field);
   return field;
 }
 

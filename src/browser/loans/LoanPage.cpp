@@ -12,6 +12,7 @@
 #include "model/Globals.h"
 #include "model/rules/Loans.h"
 #include "platform/Numbers.h"
+#include "platform/widgets/FormKit.h"
 
 namespace {
 
@@ -135,7 +136,8 @@ LoanPage::LoanPage(BrowserPageKind kind) : BrowserPage(kind) {
   m_StaticText14 = symbol("StaticText14", 265);
   m_StaticText15 = symbol("StaticText15", 297);
   m_StaticText16 = symbol("StaticText16", 108);
-  AddLabel("StaticText17", shifted({496, 213, 10, 20}, dy), QStringLiteral("%"), kText);
+  // The per cent sign is a little wider than its box: it widens into the free room after it.
+  platform::fitText(AddLabel("StaticText17", shifted({496, 213, 10, 20}, dy), QStringLiteral("%"), kText));
   m_SubmitBevelButton = AddBevelButton("SubmitBevelButton", {433, 339, 60, 22}, QStringLiteral("Submit"));
   m_ResetBevelButton = AddBevelButton("ResetBevelButton", {361, 339, 60, 22}, QStringLiteral("Reset"));
   m_LinkClass2 = AddLink("LinkClass2", {form.bankingLinkLeft, Frame().home.y(), 90, 20}, QStringLiteral("Banking Page"),
@@ -166,6 +168,7 @@ void LoanPage::Opening() {
 void LoanPage::CurrencyLabel_Open(QLabel* label) {
   if (!Globals::KnownCurrency()) return;
   label->setText(Globals::CurrencySymbol());
+  platform::fitText(label);
 }
 
 void LoanPage::StaticText12_Open() { CurrencyLabel_Open(m_StaticText12); }

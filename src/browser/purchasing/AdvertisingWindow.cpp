@@ -87,6 +87,7 @@ void AdvertisingWindow::PriceLabel_Open(QLabel* label, qint64 price) {
   // Any other currency keeps the form's dollar prices.
   if (!Globals::KnownCurrency()) return;
   label->setText(Globals::CurrencySymbol() + platform::integerText(price));
+  platform::fitText(label);
 }
 
 void AdvertisingWindow::StaticText12_Open() { PriceLabel_Open(m_StaticText12, Rules::kRadioSpotPrice); }

@@ -163,6 +163,7 @@ void PurchasingWindow::Opening() {
 void PurchasingWindow::CurrencyLabel_Open(QLabel* label) {
   // Any other code leaves the label empty.
   label->setText(Globals::CurrencySymbolFor(Globals::ccurrency));
+  platform::fitText(label);
 }
 
 void PurchasingWindow::UpdateDisplay() {

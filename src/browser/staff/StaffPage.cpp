@@ -11,6 +11,7 @@
 #include "model/rules/Company.h"
 #include "platform/Guard.h"
 #include "platform/Numbers.h"
+#include "platform/widgets/FormKit.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ void StaffPage::LinkClass2_MouseUp(int, int) { FollowTo<PersonnelWindow>(); }
 void StaffPage::UpdateDisplay() {
   m_CurrentStaffEditField->setText(platform::formatNumber(double(Rules::StaffCount()), QStringLiteral("##0")));
   for (Rules::Grade g : Rules::kAllGrades)
-    if (const auto text = Rules::AnnualWageText(Rules::WeeklyWage(g))) WageLabel(g)->setText(*text);
+    if (const auto text = Rules::AnnualWageText(Rules::WeeklyWage(g))) ShowWage(g, *text);
   m_NewStaffCapabilityEditField->setText(
       platform::formatNumber(double(GameState::CurrentStaffCapability), QStringLiteral("#,##0")));
 }
@@ -91,7 +92,15 @@ void StaffPage::ZeroEntries() {
   for (Rules::Grade g : Rules::kAllGrades) EntryField(g)->setText(QStringLiteral("0"));
 }
 
-void StaffPage::ShowCurrencySymbol() { m_Symbol->setText(Globals::CurrencySymbol()); }
+void StaffPage::ShowCurrencySymbol() {
+  m_Symbol->setText(Globals::CurrencySymbol());
+  platform::fitText(m_Symbol);
+}
+
+void StaffPage::ShowWage(Rules::Grade grade, const QString& text) {
+  WageLabel(grade)->setText(text);
+  platform::fitText(WageLabel(grade));
+}
 
 void StaffPage::FocusFirstEntry() {
   QLineEdit* first = EntryField(Rules::Grade::Apprentice);

@@ -96,6 +96,9 @@ class StaffPage : public BrowserPage {
   // The label in front of the new wage bill: the symbol of the currency in
   // force, none for a code the game does not know.
   void ShowCurrencySymbol();
+  // Shows a grade's annual wage in its label, the whole text (the label
+  // widens, or its font shrinks, for a long currency symbol).
+  void ShowWage(Rules::Grade grade, const QString& text);
   // A grade's entry field, focused, holding "0" all selected.
   void FocusFirstEntry();
 

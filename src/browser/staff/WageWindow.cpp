@@ -84,8 +84,7 @@ void WageWindow::ChangeRule(Rules::Grade grade) {
   }
   double& change = m_PendingChange.at(qint64(grade));
   change = Rules::WageChange(wage, percent);
-  if (const auto text = Rules::AnnualWageText(Rules::ChangedWage(wage, change)))
-    WageLabel(grade)->setText(*text);
+  if (const auto text = Rules::AnnualWageText(Rules::ChangedWage(wage, change))) ShowWage(grade, *text);
   CalculateNewWageCost();
 }
 

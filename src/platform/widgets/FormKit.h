@@ -10,11 +10,12 @@
 #include <QWidget>
 
 #include "platform/Guard.h"
+#include "platform/widgets/WindowKit.h"
 
 class QDialog;
+class QFont;
 class QLabel;
-
-#include "platform/widgets/WindowKit.h"
+class QLineEdit;
 
 namespace platform {
 
@@ -76,6 +77,31 @@ QLabel* caption(QWidget* parent, const QString& text, Qt::Alignment across, bool
 
 // A block of plain text, wrapped, from the top left, not selectable.
 QLabel* textBlock(QWidget* parent, const QString& text);
+
+// The largest font size, in pixels and at most `pixels`, at which text in
+// font is no wider than width on widget `on` (never below one pixel).
+double fittingPixelSize(const QWidget* on, const QFont& font, const QString& text, double pixels, double width);
+
+// Lets a one-line label show its whole text, whatever its length, without
+// cutting what it says. Call after each change of its text. The label
+// widens into the free room beside it (first the way its text runs: to the
+// right when aligned left, to the left when aligned right; then the other
+// way; both ways alike when centred), as far as the text of the nearest
+// control beside it or the edge of a control it lies on; where the text is
+// wider still, its font shrinks until it fits. Each call starts from
+// the place and font the label had at its first call, so a shorter text
+// takes them back; a label that its window has placed anew since (or given
+// another font) starts from its new place.
+void fitText(QLabel* label);
+
+// Keeps a read-only field's text whole: whenever its text changes, its font
+// shrinks as far as the text needs to fit across the field (its own font
+// while the text fits), so no digit is scrolled out of sight.
+void fitFigures(QLineEdit* field);
+
+// Fits a label's text again, after its window laid its controls out anew;
+// anything but a label fitted before is left alone.
+void refitText(QWidget* widget);
 
 // A modal dialog of a fixed size with a title and the buttons asked for (a
 // close box only, unless told) in its frame, deleted once it has closed.
