@@ -14,6 +14,7 @@ class EffectSound final : public Sound {
   void Play() override { m_Effect.play(); }
   void Stop() override { m_Effect.stop(); }
   bool IsPlaying() const override { return m_Effect.isPlaying(); }
+  bool IsLoading() const override { return m_Effect.status() == QSoundEffect::Loading; }
 
  private:
   QSoundEffect m_Effect;

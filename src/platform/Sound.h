@@ -15,6 +15,9 @@ class Sound {
   virtual void Play() = 0;
   virtual void Stop() = 0;
   virtual bool IsPlaying() const = 0;
+  // Whether the sound is still being read in the background (its file is
+  // read after loadSound returns); a sound of a test's own never is.
+  virtual bool IsLoading() const { return false; }
 };
 
 // Loads a WAV file; nullptr when the file does not exist or is not a sound.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -300,8 +301,15 @@ TEST_F(ResourcesTest, SoundMissingAtStartStaysNoneForTheRun) {
 TEST_F(ResourcesTest, RealLoaderTakesOnlyWaveFiles) {
   write(QStringLiteral("Complete.wav"), wavBytes());
   write(QStringLiteral("Failed.wav"), "ID3 this is no wave file");
-  EXPECT_NE(Resources::Complete(), nullptr);
+  const auto complete = Resources::Complete();
+  ASSERT_NE(complete, nullptr);
   EXPECT_EQ(Resources::Failed(), nullptr);
+  // Qt Multimedia reads the wave in a thread of its own: the test ends once
+  // it has, as a program that exits in the middle of that read leaves the
+  // reader's objects behind, which the leak check would report.
+  QDeadlineTimer deadline(10000);
+  while (complete->IsLoading() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  EXPECT_FALSE(complete->IsLoading());
 }
 
 TEST_F(ResourcesTest, TalkingHeadIsTheGifWhenNoMovieCanBeRead) {
