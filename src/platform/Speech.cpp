@@ -51,9 +51,14 @@ std::vector<VoiceEntry> listVoices(QTextToSpeech& engine) {
 // device falls over when a command reaches it while it is still busy with
 // the one before (its sound output is torn down and made anew in between),
 // so a command waits until the engine has reported the last one, and the
-// next text waits a little after one has ended.
-constexpr int kRestMs = 300;        // after a text has ended or was cut off
-constexpr int kStopAfterMs = 200;   // a text heard starting is cut off no sooner
+// next text waits a little after one has ended. The sound server still
+// answers for an output torn down too soon after it was made: a text plays
+// for a moment before it is cut off, and the next waits a moment more. With
+// a sound server under heavy load, rests of 300 and 200 ms let the engine
+// fall over in almost every run of hundreds of quick steps, these in almost
+// none.
+constexpr int kRestMs = 800;        // after a text has ended or was cut off
+constexpr int kStopAfterMs = 600;   // a text heard starting is cut off no sooner
 constexpr int kStartWaitMs = 5000;  // longest wait for a text to be heard starting
 constexpr int kFailedWaitMs = 200;  // the same, for an engine in its error state (it reports nothing more)
 constexpr int kStopWaitMs = 2000;   // longest wait for a cut-off to be reported

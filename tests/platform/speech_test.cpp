@@ -140,11 +140,17 @@ TEST_F(SpeechEngineTest, AChannelIsBusyFromTheTextItTookUntilItIsCutOffAndTheEng
   // Whatever becomes of the sound (without a sound device the engine fails
   // at its first text), the engine reports, takes every later text, and stays
   // the one engine; a failed engine makes no channel busy.
+  // Each is given time to be handed over after the engine's rest, and, with
+  // a sound device, to be heard to its end.
+  auto heard = [&channel] {
+    settle(1100);
+    for (int waited = 0; channel->SpeechBusy() && waited < 8000; waited += 50) settle(50);
+  };
   for (int i = 0; i < 4; ++i) {
     channel->Speak(QStringLiteral("Text number %1.").arg(i));
-    settle(600);
+    heard();
   }
-  settle(800);
+  heard();
   const platform::SpeechEngineReport report = platform::speechEngineReport();
   EXPECT_EQ(report.made, 1);
   EXPECT_EQ(report.engine, QStringLiteral("flite"));
