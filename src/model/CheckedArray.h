@@ -43,7 +43,7 @@ class CheckedArray {
 // Checked element of a growable list (std::vector and the like).
 template <class List>
 auto& checkedAt(List& list, qint64 i) {
-  if (i < 0 || static_cast<std::size_t>(i) >= list.size())
+  if (i < 0 || static_cast<std::size_t>(i) >= static_cast<std::size_t>(list.size()))
     throw std::out_of_range("list index " + std::to_string(i) + " outside the list");
   return list[static_cast<std::size_t>(i)];
 }

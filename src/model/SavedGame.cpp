@@ -75,6 +75,17 @@ bool startsWithNumber(const QString& text) {
   return i < text.size() && text[i] >= u'0' && text[i] <= u'9';
 }
 
+// A plain line as the game keeps it: without control characters. A line
+// break becomes a blank, so the words beside it stay apart; any other control
+// character (an escape, a bell, a tab) is dropped. A company name read from a
+// damaged or hand-made file would otherwise show as boxes in the business
+// log, go into every later save and start the suggested file names.
+QString withoutControls(QString text) {
+  text.replace(u'\r', u' ').replace(u'\n', u' ');
+  text.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
+  return text;
+}
+
 // The table's rows, built from the list in the header.
 std::vector<Field> makeFields() {
   std::vector<Field> fields;
@@ -100,9 +111,7 @@ auto& entry(T& value, qint64 k) {
 template <class T>
 QByteArray encode(const T& value, Form form) {
   if constexpr (std::is_same_v<T, QString>) {
-    QString text = value;
-    if (form == Form::Plain) text.replace(u'\r', u' ').replace(u'\n', u' ');
-    return text.toUtf8();
+    return (form == Form::Plain ? withoutControls(value) : value).toUtf8();
   } else if constexpr (std::is_same_v<T, bool>) {
     return Globals::Boolean2String(value).toUtf8();
   } else if constexpr (std::is_same_v<T, double>) {
@@ -115,11 +124,11 @@ QByteArray encode(const T& value, Form form) {
 
 // The value of a line in its form; nullopt when the row refuses it.
 template <class T>
-std::optional<T> decode(const QByteArray& line, const Bounds& b) {
+std::optional<T> decode(const QByteArray& line, Form form, const Bounds& b) {
   if constexpr (std::is_same_v<T, QString>) {
     QString text = QString::fromUtf8(line);
     if (text.size() > b.high) return std::nullopt;
-    return text;
+    return form == Form::Plain ? withoutControls(text) : text;
   } else if constexpr (std::is_same_v<T, bool>) {
     return Globals::String2Boolean(QString::fromUtf8(line));
   } else {
@@ -227,7 +236,7 @@ std::optional<GameData> ReadMember(const QByteArray& member) {
           auto& value = g.*slot.saved;
           for (qint64 k = 0; k < f.count && !refused; ++k) {
             const QByteArray& line = f.form == Form::Log ? in.rest() : lines.at(f.line - 1 + f.stride * k);
-            const auto read = decode<std::remove_reference_t<decltype(entry(value, k))>>(line, f.bounds);
+            const auto read = decode<std::remove_reference_t<decltype(entry(value, k))>>(line, f.form, f.bounds);
             if (read) entry(value, k) = *read;
             else refused = true;
           }

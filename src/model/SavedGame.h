@@ -39,7 +39,7 @@ inline constexpr char kMemberName[] = "game data.txt";
 
 // How a line is written and read.
 enum class Form {
-  Plain,       // the text unchanged (line breaks in it written as blanks)
+  Plain,       // the text without control characters (line breaks written as blanks)
   HexInteger,  // the decimal text of a whole number, spelt in hexadecimal digit pairs
   HexReal,     // the shortest decimal text of a real number, spelt the same way
   HexMask0,    // a whole number in the picture "##0", spelt the same way

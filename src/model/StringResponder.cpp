@@ -74,6 +74,13 @@ void StringResponder::AddResponse(const QString& key, const QString& answer) {
 
 void StringResponder::AddRandom(const QString& answer) { m_RandomResponse << answer; }
 
+bool StringResponder::CanAnswer(const QString& question) const {
+  if (!m_RandomResponse.isEmpty()) return true;
+  return std::any_of(m_SearchFor.begin(), m_SearchFor.end(), [&](const QString& key) {
+    return !key.isEmpty() && question.contains(key, Qt::CaseInsensitive);
+  });
+}
+
 QString StringResponder::FindMatch(const QString& question) const {
   std::vector<qsizetype> matches;
   for (qsizetype k = 0; k < m_SearchFor.size(); ++k) {

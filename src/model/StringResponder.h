@@ -36,6 +36,9 @@ class StringResponder {
   // occurs in no question. With no matching key and no fallback answer there
   // is nothing to draw: throws std::out_of_range.
   virtual QString FindMatch(const QString& question) const;
+  // Whether FindMatch has an answer to draw for question: a key occurs in it,
+  // or there is a fallback answer.
+  bool CanAnswer(const QString& question) const;
   // Reads the file at path and appends what its lines hold through
   // AddResponse and AddRandom; a leading byte-order mark is dropped. Returns
   // true when the whole file was taken, false when it is damaged: a file

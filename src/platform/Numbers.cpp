@@ -1,5 +1,6 @@
 #include "platform/Numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -86,6 +87,15 @@ double readAmount(const QString& text) {
   QString ungrouped = text;
   ungrouped.remove(u',');
   return readNumber(ungrouped);
+}
+
+double readAmountOfLength(const QString& text, int length) {
+  const double amount = readAmount(text);
+  if (length <= 0) return amount;
+  // Past twelve digits the reading's own bound is the smaller.
+  const double most = std::pow(10.0, std::min(length, 13)) - 1.0;
+  const double least = -(std::pow(10.0, std::min(length - 1, 13)) - 1.0);
+  return std::clamp(amount, least, most);
 }
 
 qint64 truncToInteger(double value) {

@@ -24,6 +24,14 @@ double readNumber(const QString& text);
 // else 0). Every typed number goes through this one reading.
 double readAmount(const QString& text);
 
+// An amount typed into a field that takes at most `length` characters: read
+// as readAmount reads it, and never more than those characters allow written
+// as digits, from -(10^(length - 1) - 1) to 10^length - 1. "1e9", "9e9" and
+// "999" in a field of three mean 999, "1E2" means 100, "-1e9" means -99: the
+// exponent form cannot reach past the field. A length of 0 or less (no limit)
+// bounds nothing beyond readAmount.
+double readAmountOfLength(const QString& text, int length);
+
 // Truncation toward zero that never overflows: NaN gives 0, values beyond the
 // 64-bit range give its ends.
 qint64 truncToInteger(double value);

@@ -59,7 +59,7 @@ void SalesMeetingWindow::CreateControls() {
   m_Rectangle1 = place(platform::colourBox(this, BackgroundColour()), "Rectangle1", {124, 147, 135, 43});
 
   m_UnitPriceEditField = place(new QLineEdit(QStringLiteral("0"), this), "UnitPriceEditField", {148, 156, 80, 24});
-  m_UnitPriceEditField->setMaxLength(5);
+  m_UnitPriceEditField->setMaxLength(Rules::kUnitPriceLength);
   m_UnitPriceEditField->setFrame(true);
   m_UnitPriceEditField->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   platform::setColour(m_UnitPriceEditField, QPalette::Base, QColor(0xFF, 0xFF, 0xFF));
@@ -102,7 +102,7 @@ void SalesMeetingWindow::ContinueBtn_Action() {
   }
   Globals::ppcumulativeweeklytotal = 0;
 
-  GameState::CurrentUnitPrice = Figures::Whole(platform::readAmount(m_UnitPriceEditField->text()));
+  GameState::CurrentUnitPrice = Rules::UnitPriceOfText(m_UnitPriceEditField->text());
   const qint64 price = GameState::CurrentUnitPrice;
   const double cost = GameState::CalculatePartsCost();
 

@@ -122,7 +122,8 @@ void SecretaryDialogWindow::Event_Open() {
   auto responder = std::make_unique<StringResponder>();
   // A damaged answer file (too large, no text, or without an answer for a
   // question that holds no key, an empty one among them) is told once a run;
-  // she answers with what could be read of it.
+  // she answers with what could be read of it, and where that gives nothing,
+  // says she cannot help.
   const bool whole = responder->LoadFromFile(answers, QStringLiteral("/"), QStringLiteral("\t"));
   if ((!whole || responder->RandomResponse().isEmpty()) && !Globals::AnswerFileDamageTold) {
     Globals::AnswerFileDamageTold = true;
@@ -146,7 +147,9 @@ void SecretaryDialogWindow::Event_Open() {
 void SecretaryDialogWindow::HandleEntry() {
   if (!m_Zovid) throw platform::NilObject("the secretary's answers");
   // Her answers write amounts with "$", shown (and spoken) in the player's currency.
-  m_Discussion->setPlainText(Globals::WithCurrencySymbol(m_Zovid->FindMatch(m_Entry->toPlainText())));
+  // An empty or damaged answers file was told as the meeting opened; a
+  // question it gives nothing for gets her own word that she cannot help.
+  m_Discussion->setPlainText(Globals::WithCurrencySymbol(Rules::SecretaryAnswer(*m_Zovid, m_Entry->toPlainText())));
   if (!Preferences::SpeechOn) return;
   m_Entry->clear();
   platform::ReadAloudSteps steps;

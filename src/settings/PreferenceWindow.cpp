@@ -64,7 +64,7 @@ constexpr ControlRow kControls[] = {
 constexpr int kWidth = 543;
 constexpr int kHeight = 293;
 // The tax rate takes at most four typed characters.
-constexpr int kRateLength = 4;
+constexpr int kRateLength = Rules::kTaxRateLength;
 
 QWidget* makeControl(const ControlRow& row, QWidget* parent) {
   const QString content = QString::fromUtf8(row.content);

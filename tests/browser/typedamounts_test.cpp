@@ -95,3 +95,33 @@ TEST_F(TypedAmountsTest, AGroupedLoanIsLoggedAsTheAmountGranted) {
   EXPECT_EQ(GameState::LoanMax, 19000);
   EXPECT_EQ(GameState::CurrentInterestCost, 1);
 }
+
+// A percentage field of the wage page takes three characters, and whatever
+// form they take ("1e9" fits), a raise never passes what three digits write:
+// 999 %. A fourth character is not taken ("-1e9" is typed as "-1e", -1 %).
+TEST_F(TypedAmountsTest, AWageRaiseNeverPassesWhatThreeDigitsWrite) {
+  using namespace GameState;
+  struct Case {
+    const char* typed;
+    const char* applied;  // the percentage the log quotes
+    qint64 wage;          // the apprentice's weekly wage after Submit, from 230
+  };
+  const Case cases[] = {
+      {"1e9", "999", 2527}, {"9e9", "999", 2527}, {"1E2", "100", 460},
+      {"-1e9", "-1", 227},  {"99", "99", 457},    {"999", "999", 2527},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    testing_support::StartNewCompany();
+    ASSERT_EQ(CurrentApprenticeWage, 230);
+    Submit<WageWindow>(&WageWindow::ApprenticeEditField, QString::fromLatin1(c.typed));
+    EXPECT_EQ(CurrentApprenticeWage, c.wage);
+    EXPECT_EQ(CurrentWageCost, ApprenticeStaffLevel * CurrentApprenticeWage +
+                                   ProductionLineStaffLevel * CurrentProductionLineWage +
+                                   ManagerStaffLevel * CurrentManagerWage);
+    EXPECT_TRUE(EventLog.contains(QStringLiteral("were made: ") + QLatin1String(c.applied) + QStringLiteral("% apprentice")))
+        << EventLog.toStdString();
+    Settle();
+    prompts.shown.clear();
+  }
+}

@@ -479,6 +479,25 @@ TEST_F(GameFilesTest, OpeningASavedGame) {
   EXPECT_EQ(GameState::CurrentCapital, 23456);
 }
 
+// A game whose company name holds control characters opens under the name
+// without them, and the next save writes none.
+TEST_F(GameFilesTest, AGameNamedWithControlCharactersOpensAndSavesWithoutThem) {
+  playOn();
+  QByteArray member = runningGame();
+  member = "\x01\x1b[31mEvil\x07 Co" + member.mid(member.indexOf('\n'));
+  const QString path = game(QStringLiteral("Evil.marlet"));
+  ASSERT_TRUE(writeArchive(path, member));
+  ASSERT_TRUE(GameState::LoadGameFromFile(path));
+  EXPECT_EQ(Preferences::CompanyName, "[31mEvil Co");
+  EXPECT_EQ(GameState::CurrentCapital, 31415);
+
+  saveAs(QStringLiteral("Evil again.marlet"));
+  const std::optional<QByteArray> saved = GameFiles::ReadGameFile(game(QStringLiteral("Evil again.marlet")));
+  ASSERT_TRUE(saved);
+  EXPECT_TRUE(saved->startsWith("[31mEvil Co\n"));
+  EXPECT_EQ(*saved, "[31mEvil Co" + member.mid(member.indexOf('\n')));
+}
+
 TEST_F(GameFilesTest, AGamePlayedSavedAndOpenedComesBackWhole) {
   GameState::RandomEvents.fill(-1);
   for (int week = 0; week < 17; ++week) {

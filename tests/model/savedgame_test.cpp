@@ -417,6 +417,32 @@ TEST_F(SavedGames, ACompanyNameKeepsToItsLine) {
   EXPECT_EQ(read->CurrentCapital, 4321);
 }
 
+// A name from a damaged or hand-made file loses its control characters as
+// it is read, and a save writes none: the log, the window titles and the
+// suggested file names show and take only what can be typed.
+TEST_F(SavedGames, ControlCharactersLeaveTheCompanyName) {
+  const QByteArray member = SavedGame::WriteMember(SavedGame::CaptureGame());
+  struct Case { const char* line; const char* read; };
+  const Case cases[] = {
+      {"\x01\x1b[31mEvil\x07 Co", "[31mEvil Co"},
+      {"Tab\tCo", "TabCo"},
+      {"Del\x7f Co", "Del Co"},
+      {"Next\xc2\x85Line Co", "NextLine Co"},  // a control character of Latin-1's upper half
+      {"Caf\xc3\xa9 \xe2\x80\x94 Co", "Caf\u00e9 \u2014 Co"},
+      {"\x01\x02", ""},
+      {"Plain Co", "Plain Co"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const auto read = SavedGame::ReadMember(withLine(member, 1, c.line));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->CompanyName, QString::fromUtf8(c.read));
+  }
+  // A name given in the running game, as a paste may bring it.
+  Preferences::CompanyName = QStringLiteral("\x01" "Bright\tByte\nComputers\x1b");
+  EXPECT_EQ(line(SavedGame::WriteMember(SavedGame::CaptureGame()), 1), "BrightByte Computers");
+}
+
 TEST_F(SavedGames, TheLogComesBackAsItWasWritten) {
   const QString logs[] = {
       QString(),

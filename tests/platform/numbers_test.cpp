@@ -41,6 +41,22 @@ TEST(ReadAmount, CommasGroupDigitsAndAreIgnored) {
   EXPECT_EQ(readAmount(QString(10000, u'9').replace(u'9', QStringLiteral("9,"))), 1e12);
 }
 
+// A field that takes n characters holds numbers as digits from
+// -(10^(n-1) - 1) to 10^n - 1; the exponent form reads no further.
+TEST(ReadAmountOfLength, NeverPastWhatTheFieldsCharactersHoldAsDigits) {
+  struct Case { const char* text; int length; double value; };
+  const Case cases[] = {
+      {"1e9", 3, 999},        {"9e9", 3, 999},        {"1E2", 3, 100},       {"-1e9", 3, -99},
+      {"99", 3, 99},          {"999", 3, 999},        {"-99", 3, -99},       {"1.5", 3, 1.5},
+      {"9,99", 3, 999},       {"", 3, 0},             {"abc", 3, 0},         {"9e9", 1, 9},
+      {"-5", 1, 0},           {"1e9", 4, 9999},       {"-1e9", 4, -999},     {"9e9", 5, 99999},
+      {"1e9", 6, 999999},     {"-9e99", 6, -99999},   {"123456", 6, 123456}, {"9e99", 13, 1e12},
+      {"9e99", 20, 1e12},     {"-9e99", 20, -1e12},   {"9e99", 0, 1e12},     {"1e9", -1, 1e9},
+  };
+  for (const auto& c : cases)
+    EXPECT_DOUBLE_EQ(readAmountOfLength(QString::fromUtf8(c.text), c.length), c.value) << c.text << " in " << c.length;
+}
+
 TEST(TruncToInteger, NeverOverflows) {
   EXPECT_EQ(truncToInteger(2.9), 2);
   EXPECT_EQ(truncToInteger(-2.9), -2);

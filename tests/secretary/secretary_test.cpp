@@ -28,7 +28,7 @@ const QString kIntroduction = QStringLiteral(
     "I'm Zovid Vivi your secretary. I will assist you with the day to day running of the company. "
     "You can also ask me questions to keep up to date with happenings around the factory.\n");
 const QString kMissing = QStringLiteral("Error: Responses.txt not found.");
-const QString kNoData = QStringLiteral("The program has accessed non-existant data storage.");
+const QString kCannotHelp = QStringLiteral("I'm sorry, I can't help you with that just now.");
 
 // Every answer the shipped file gives to a question: those of the keys the
 // question contains.
@@ -39,6 +39,15 @@ QStringList keyedAnswers(const QString& question) {
   for (qsizetype i = 0; i < all.SearchFor().size(); ++i)
     if (!all.SearchFor().at(i).isEmpty() && question.contains(all.SearchFor().at(i), Qt::CaseInsensitive))
       out << Globals::WithCurrencySymbol(all.RespondWith().at(i));
+  return out;
+}
+
+// The fallback answers of the shipped file.
+QStringList fallbackAnswers() {
+  StringResponder all;
+  all.LoadFromFile(kShippedResources + QStringLiteral("/Responses.txt"), QStringLiteral("/"), QStringLiteral("\t"));
+  QStringList out;
+  for (const QString& a : all.RandomResponse()) out << Globals::WithCurrencySymbol(a);
   return out;
 }
 
@@ -299,17 +308,17 @@ TEST_F(MeetingTest, HerAmountsAreInThePlayersCurrency) {
   EXPECT_TRUE(prompts.shown.empty()) << prompts.messages().join(" | ").toStdString();
 }
 
-TEST_F(MeetingTest, AFileWithoutFallbacksReportsTheQuestionNoKeyMatches) {
+TEST_F(MeetingTest, AFileWithoutFallbacksIsToldAndSheSaysSheCannotHelp) {
   UseResources(resources.path());
   PutResource(QStringLiteral("Responses.txt"), "loan\tSee the bank about a loan.\r\n");
-  Preferences::SpeechOn = false;
+  Preferences::SpeechOn = true;
   SecretaryDialogWindow& w = Open();
   EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("Responses.txt file corrupted.")}) << "told as it opens";
   prompts.shown.clear();
-  const QString before = w.Discussion()->toPlainText();
   Ask(w, QStringLiteral("what is the weather"));
-  EXPECT_EQ(prompts.messages(), QStringList{kNoData});
-  EXPECT_EQ(w.Discussion()->toPlainText(), before);
+  EXPECT_TRUE(prompts.shown.empty()) << prompts.messages().join(" | ").toStdString();
+  EXPECT_EQ(w.Discussion()->toPlainText(), kCannotHelp);
+  EXPECT_EQ(speech.channelTexts(), QStringList{QStringLiteral("Kal: ") + kCannotHelp}) << "and says so";
   Ask(w, QStringLiteral(" and my LOAN?"));
   EXPECT_EQ(w.Discussion()->toPlainText(), QStringLiteral("See the bank about a loan."));
 
@@ -319,47 +328,75 @@ TEST_F(MeetingTest, AFileWithoutFallbacksReportsTheQuestionNoKeyMatches) {
   w.Timer1_Action();
   EXPECT_FALSE(w.MoviePlayer1()->IsPlaying());
   EXPECT_EQ(w.MoviePlayer1()->Position(), 0.0);
+  Preferences::SpeechOn = false;
 }
 
-TEST_F(MeetingTest, ADamagedAnswerFileIsToldOnceARunAndSheAnswersWithWhatWasRead) {
+// A damaged answers file is told once a run; she answers every question with
+// what could be read of it, and where that gives nothing, says she cannot
+// help: the last-resort message never comes from her.
+TEST_F(MeetingTest, ADamagedAnswerFileIsToldOnceARunAndEveryQuestionIsAnswered) {
   QFile shipped(kShippedResources + QStringLiteral("/Responses.txt"));
   ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
   const QByteArray original = shipped.readAll();
   const QString corrupted = QStringLiteral("Responses.txt file corrupted.");
-  const QString question = QStringLiteral("How do I get a loan?");
+  // A question with the first key of the file, which its first half holds
+  // too, and one with none of its keys.
+  const QString firstKey = QString::fromUtf8(original.left(original.indexOf('\t'))).split(u'/').at(0);
+  const QString keyed = QStringLiteral("Tell me about ") + firstKey;
+  const QString unkeyed = QStringLiteral("Qwerty zxcv?");
+  ASSERT_FALSE(keyedAnswers(keyed).isEmpty());
+  ASSERT_TRUE(keyedAnswers(unkeyed).isEmpty());
+
+  enum class Gives { FileAnswer, Fallback, CannotHelp };
   struct Case {
-    testing_support::Damage damage;
     const char* name;
-    QStringList told;  // at the first meeting of the run
-    bool answers;      // she answers from the file; else nothing is there to answer with
+    QByteArray bytes;  // empty for the grown file
+    Gives keyedGives, unkeyedGives;
   };
   const Case cases[] = {
-      {testing_support::Damage::Huge, "50 MB", {corrupted}, true},
-      {testing_support::Damage::RandomBytes, "random bytes", {corrupted}, false},
-      {testing_support::Damage::Empty, "empty", {corrupted}, false},
+      {"50 MB", {}, Gives::FileAnswer, Gives::Fallback},
+      {"random bytes", testing_support::RandomBytes(64 * 1024), Gives::CannotHelp, Gives::CannotHelp},
+      {"empty", QByteArray(), Gives::CannotHelp, Gives::CannotHelp},
+      // An accented letter in Latin-1: no UTF-8 text, so nothing of it is taken.
+      {"Latin-1", original + "caf\xe9\tUn caf\xe9.\n", Gives::CannotHelp, Gives::CannotHelp},
+      {"first half", original.left(original.size() / 2), Gives::FileAnswer, Gives::CannotHelp},
   };
   UseResources(resources.path());
   Preferences::SpeechOn = false;
+  const QString path = QDir(resources.path()).filePath(QStringLiteral("Responses.txt"));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Globals::AnswerFileDamageTold = false;  // a new run
-    ASSERT_TRUE(testing_support::WriteDamaged(QDir(resources.path()).filePath(QStringLiteral("Responses.txt")),
-                                              c.damage, original));
+    if (QByteArrayView(c.name) == "50 MB") {
+      ASSERT_TRUE(testing_support::WriteDamaged(path, testing_support::Damage::Huge, original));
+    } else {
+      QFile::remove(path);
+      PutResource(QStringLiteral("Responses.txt"), c.bytes);
+    }
     for (int meeting = 1; meeting <= 2; ++meeting) {
       SCOPED_TRACE(meeting);
       prompts.shown.clear();
       SecretaryDialogWindow& w = Open();
-      EXPECT_EQ(prompts.messages(), meeting == 1 ? c.told : QStringList());
+      EXPECT_EQ(prompts.messages(), meeting == 1 ? QStringList{corrupted} : QStringList());
       EXPECT_TRUE(w.isVisible());
       prompts.shown.clear();
-      Ask(w, question);
-      if (c.answers) {
-        EXPECT_TRUE(prompts.shown.empty());
-        EXPECT_TRUE(keyedAnswers(question).contains(w.Discussion()->toPlainText()))
-            << w.Discussion()->toPlainText().toStdString();
-      } else {
-        // As with an answer file without fallback answers.
-        EXPECT_EQ(prompts.messages(), QStringList{kNoData});
+      for (const auto& [question, gives] : {std::pair{keyed, c.keyedGives}, std::pair{unkeyed, c.unkeyedGives}}) {
+        SCOPED_TRACE(question.toStdString());
+        w.Entry()->clear();
+        Ask(w, question);
+        EXPECT_TRUE(prompts.shown.empty()) << prompts.messages().join(" | ").toStdString();
+        const QString answer = w.Discussion()->toPlainText();
+        switch (gives) {
+          case Gives::FileAnswer:
+            EXPECT_TRUE(keyedAnswers(question).contains(answer)) << answer.toStdString();
+            break;
+          case Gives::Fallback:
+            EXPECT_TRUE(fallbackAnswers().contains(answer)) << answer.toStdString();
+            break;
+          case Gives::CannotHelp:
+            EXPECT_EQ(answer, kCannotHelp);
+            break;
+        }
       }
       w.close();
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

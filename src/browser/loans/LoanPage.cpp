@@ -24,7 +24,6 @@ const TextLook kText{.size = 12};
 const TextLook kSymbol{.size = 12, .align = Qt::AlignRight};
 
 // The longest amount the player may type: 999999.
-constexpr int kAmountLength = 6;
 
 // The form table: a column for each page.
 struct Form {
@@ -114,7 +113,7 @@ LoanPage::LoanPage(BrowserPageKind kind) : BrowserPage(kind) {
   };
   m_CurrentCapitalEditField = figure("CurrentCapitalEditField", 107, "");
   m_AmountField = AddField(form.amountName, shifted({413, 159, 80, 22}, dy), QStringLiteral("0"), false);
-  m_AmountField->setMaxLength(kAmountLength);
+  m_AmountField->setMaxLength(Rules::kLoanAmountLength);
   m_WeeklyPaymentsEditField = figure("WeeklyPaymentsEditField", 185, "0");
   m_InterestRateEditField = figure("InterestRateEditField", 211, "");
   m_FigureField = figure(form.figureName, 263, "");

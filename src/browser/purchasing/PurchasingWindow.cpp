@@ -99,7 +99,7 @@ PurchasingWindow::PurchasingWindow() : OneWindow(BrowserPageKind::Purchasing) {
                               {QColor(0xEA, 0xEA, 0xEA), 1, QColor(0xF7, 0xF7, 0xF7), QColor(0x6C, 0x6C, 0x6C)},
                               Qt::LeftEdge | Qt::TopEdge);
   m_EasyOrderEditField = AddField("EasyOrderEditField", {73, 125, 58, 22}, QStringLiteral("0"), false, kField);
-  m_EasyOrderEditField->setMaxLength(3);
+  m_EasyOrderEditField->setMaxLength(Rules::kEasyOrderLength);
   for (qint64 i = 0; i < 8; ++i) m_OrderQtyEditField[i] = field(kQty, i);
   m_CostEditField[0] = field(kCost, 0);
   m_InStockEditField[0] = field(kInStock, 0);
@@ -194,7 +194,7 @@ void PurchasingWindow::EasyOrderEditField_TextChange() {
 }
 
 void PurchasingWindow::CalculateEasyOrder() {
-  const qint64 computers = platform::truncToInteger(platform::readAmount(m_EasyOrderEditField->text()));
+  const qint64 computers = Rules::EasyOrderComputers(m_EasyOrderEditField->text());
   for (qint64 i = 0; i < GameState::kParts; ++i)
     m_OrderQtyEditField[i]->setText(platform::integerText(Rules::EasyOrderQuantity(computers, i)));
 }

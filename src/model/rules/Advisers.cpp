@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/GameState.h"
+#include "model/StringResponder.h"
 #include "model/Globals.h"
 #include "model/rules/Company.h"
 #include "model/rules/SalesHistory.h"
@@ -38,6 +39,11 @@ QString Greeting(int hour) {
   if (hour < 12) return QStringLiteral("Good Morning");
   if (hour < 18) return QStringLiteral("Good Afternoon");
   return QStringLiteral("Good Evening");
+}
+
+QString SecretaryAnswer(const StringResponder& answers, const QString& question) {
+  if (!answers.CanAnswer(question)) return QString::fromUtf8(kSecretaryCannotHelp);
+  return answers.FindMatch(question);
 }
 
 qint64 RemarkChoice(double u) { return std::isfinite(u) && u >= 0.5 ? 2 : 1; }

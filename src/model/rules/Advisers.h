@@ -13,6 +13,8 @@
 
 #include "model/rules/SalesHistory.h"
 
+class StringResponder;
+
 namespace Rules {
 
 // The characters of a meeting: 0 personnel manager, 1 production manager,
@@ -25,6 +27,13 @@ inline constexpr qint64 kMarketAnalyst = 5;
 // The greeting at an hour of the day (0 to 23): "Good Morning" before 12,
 // "Good Afternoon" before 18, then "Good Evening".
 QString Greeting(int hour);
+
+// The secretary's answer to a question: what her answers draw for it
+// (StringResponder::FindMatch), or, when no key occurs in the question and
+// the answers hold no fallback (an empty or damaged answers file), her own
+// kSecretaryCannotHelp. Never fails for want of an answer.
+inline constexpr char kSecretaryCannotHelp[] = "I'm sorry, I can't help you with that just now.";
+QString SecretaryAnswer(const StringResponder& answers, const QString& question);
 
 // Which of a senior staff member's two remarks a draw u from [0, 1) picks:
 // 1 for the lower half, 2 for the upper.

@@ -21,7 +21,7 @@ void SetChargeAndCredit() {
 }  // namespace
 
 qint64 LoanAmountOfText(const QString& text) {
-  return platform::truncToInteger(std::fabs(platform::readAmount(text)));
+  return platform::truncToInteger(std::fabs(platform::readAmountOfLength(text, kLoanAmountLength)));
 }
 
 qint64 CreditLeft(qint64 balance) { return platform::subClamped(kLoanCeiling, balance); }

@@ -12,9 +12,13 @@ namespace Rules {
 // The most the company may owe the bank.
 inline constexpr qint64 kLoanCeiling = 20000;
 
+// Characters the amount fields of the loan and repayment pages take.
+inline constexpr int kLoanAmountLength = 6;
+
 // The whole amount of a typed text: the typed amount (commas group digits,
 // "1,000" is 1000; 0 for no number) taken as positive and truncated toward
-// zero ("-2600.5" is 2600). The checked reader keeps it within 1e12.
+// zero ("-2600.5" is 2600), never more than six characters hold as digits
+// (999999, "1e9" included).
 qint64 LoanAmountOfText(const QString& text);
 
 // The credit still available with a balance owed: the ceiling less the

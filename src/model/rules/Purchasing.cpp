@@ -40,6 +40,10 @@ void ApplyPartsOrder(const PartQuantities& order, qint64 total) {
   Globals::gsavegame = true;
 }
 
+qint64 EasyOrderComputers(const QString& text) {
+  return platform::truncToInteger(platform::readAmountOfLength(text, kEasyOrderLength));
+}
+
 qint64 EasyOrderQuantity(qint64 computers, qint64 part) {
   return platform::mulClamped(computers, GameState::RequiredParts[part]);
 }

@@ -4,6 +4,8 @@
 // The form reads the player's texts into quantities (one checked reader) and
 // calls these; every rule of the order lives here.
 
+#include <QString>
+
 #include "model/CheckedArray.h"
 
 namespace Rules {
@@ -34,6 +36,14 @@ bool ReturnsCovered(const PartQuantities& order);
 // the production potential is worked out again, the week's spending on parts
 // takes the total, and the game has unsaved changes.
 void ApplyPartsOrder(const PartQuantities& order, qint64 total);
+
+// Characters the easy-order field takes.
+inline constexpr int kEasyOrderLength = 3;
+
+// The computers of an easy order as typed: the typed amount, truncated toward
+// zero, never more than three characters hold as digits (999, "1e9"
+// included; -99 the least).
+qint64 EasyOrderComputers(const QString& text);
 
 // The parts of one kind that a number of computers needs: computers x the
 // parts per computer, whatever is in store.

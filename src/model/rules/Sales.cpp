@@ -9,6 +9,10 @@
 
 namespace Rules {
 
+qint64 UnitPriceOfText(const QString& text) {
+  return Figures::Whole(platform::readAmountOfLength(text, kUnitPriceLength));
+}
+
 double PriceFactor(double partsCost, qint64 unitPrice) {
   if (unitPrice != 0) return partsCost / double(unitPrice);
   return partsCost == 0.0 ? 0.0 : std::numeric_limits<double>::infinity();

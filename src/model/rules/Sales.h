@@ -3,9 +3,18 @@
 // parts, when the sales meeting questions a price, and how many computers
 // the week sells from stock.
 
+#include <QString>
 #include <QtGlobal>
 
 namespace Rules {
+
+// Characters the sales meeting's price field takes.
+inline constexpr int kUnitPriceLength = 5;
+
+// The unit price as typed at the sales meeting: the typed amount (commas
+// group digits), truncated toward zero, never more than five characters
+// hold as digits (99999, "9e9" included; -9999 the least).
+qint64 UnitPriceOfText(const QString& text);
 
 // The price factor: the parts cost of one computer over the unit price. A
 // price of 0 sells at any cost, so its factor is infinite; with no parts

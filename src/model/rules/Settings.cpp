@@ -50,7 +50,9 @@ void StoreCurrencySymbol(const QString& typed) {
   }
 }
 
-float TaxRateOfText(const QString& text) { return static_cast<float>(platform::readAmount(text)); }
+float TaxRateOfText(const QString& text) {
+  return static_cast<float>(platform::readAmountOfLength(text, kTaxRateLength));
+}
 
 QString TaxRateText(float rate) {
   // An infinite rate shows as none.

@@ -35,8 +35,13 @@ void RenameCompany(const QString& name);
 // other codes the stored symbol stays.
 void StoreCurrencySymbol(const QString& typed);
 
+// Characters the settings window's tax-rate field takes.
+inline constexpr int kTaxRateLength = 4;
+
 // The sales-tax rate of a typed text: the typed amount it starts with (a
-// comma groups digits, "1,5" is 15), else 0.
+// comma groups digits, "1,5" is 15), else 0, never more than four
+// characters hold as digits: from -999 to 9999, "1e9" included (a rate the
+// preference file keeps).
 float TaxRateOfText(const QString& text);
 // The rate as the settings and the accounts show it: plain decimal notation
 // with "." in every locale, no exponent and no trailing zeros, the shortest

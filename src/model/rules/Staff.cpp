@@ -95,7 +95,7 @@ qint64 AnnualMinimumWage(Grade grade) { return RowOf(grade).annualMinimum; }
 
 double WeeklyMinimumWage(Grade grade) { return double(AnnualMinimumWage(grade)) / 52.0; }
 
-double ReadWagePercent(const QString& text) { return platform::readAmount(text); }
+double ReadWagePercent(const QString& text) { return platform::readAmountOfLength(text, kWagePercentLength); }
 
 double WageChange(qint64 wage, double percent) { return percent * double(wage) * 0.01; }
 

@@ -73,8 +73,12 @@ qint64 AnnualMinimumWage(Grade grade);
 // The weekly minimum: the annual minimum / 52, unrounded.
 double WeeklyMinimumWage(Grade grade);
 
+// Characters a percentage field of the wage page takes.
+inline constexpr int kWagePercentLength = 3;
+
 // A percentage of the wage page: the typed amount (fractions kept, a comma
-// groups digits so "1,5" is 15; "" and "-" read 0).
+// groups digits so "1,5" is 15; "" and "-" read 0), never more than three
+// characters hold as digits: from -99 to 999, "1e9" included.
 double ReadWagePercent(const QString& text);
 
 // The change of one weekly wage by a percentage, in currency units:

@@ -6,6 +6,7 @@
 
 #include "model/rules/Advisers.h"
 #include "model/GameState.h"
+#include "model/StringResponder.h"
 #include "model/Globals.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
@@ -61,6 +62,36 @@ TEST_F(AdvisersTest, TheGreetingFollowsTheHour) {
                                                {12, "Good Afternoon"}, {17, "Good Afternoon"},
                                                {18, "Good Evening"},   {23, "Good Evening"}};
   for (const auto& [hour, greeting] : cases) EXPECT_EQ(Rules::Greeting(hour), greeting) << hour;
+}
+
+TEST_F(AdvisersTest, TheSecretaryAnswersEveryQuestionWhateverHerAnswersHold) {
+  // Answers as a damaged file leaves them: none at all, keys without a
+  // fallback, or a fallback only.
+  StringResponder none;
+  StringResponder keysOnly;
+  keysOnly.AddResponse(QStringLiteral("loan"), QStringLiteral("See the bank."));
+  StringResponder fallbackOnly;
+  fallbackOnly.AddRandom(QStringLiteral("Pardon?"));
+  const QString cannotHelp = QString::fromUtf8(Rules::kSecretaryCannotHelp);
+  struct Case {
+    const StringResponder* answers;
+    const char* question;
+    QString expected;
+  };
+  const Case cases[] = {
+      {&none, "How do I get a loan?", cannotHelp},
+      {&none, "", cannotHelp},
+      {&keysOnly, "How do I get a LOAN?", QStringLiteral("See the bank.")},
+      {&keysOnly, "what is the weather", cannotHelp},
+      {&keysOnly, "", cannotHelp},
+      {&fallbackOnly, "How do I get a loan?", QStringLiteral("Pardon?")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.question);
+    QString answer;
+    EXPECT_NO_THROW(answer = Rules::SecretaryAnswer(*c.answers, QString::fromUtf8(c.question)));
+    EXPECT_EQ(answer, c.expected);
+  }
 }
 
 TEST_F(AdvisersTest, TheMeetingTextTakesTheClockAndTheRandomSource) {

@@ -35,7 +35,8 @@ TEST(LoanRules, AmountIsTheLeadingNumberMadePositiveAndWhole) {
   const Case cases[] = {
       {"7800", 7800},   {"-3000", 3000},  {"2500.9", 2500}, {"-2600.5", 2600}, {"0.99", 0},
       {"", 0},          {"abc", 0},       {"12ab", 12},     {" 45", 45},       {"1,500", 1500},
-      {"1e3", 1000},    {"9e99", 1'000'000'000'000},        {"-9e99", 1'000'000'000'000},
+      // Six characters hold 999999 as digits, and -99999.
+      {"1e3", 1000},    {"9e99", 999999}, {"-9e99", 99999}, {"1e9", 999999},   {"999999", 999999},
       {"1,000", 1000},  {"20,000", 20000},  {"-3,000", 3000}, {"2,500.9", 2500}, {"1,5", 15},
   };
   for (const Case& c : cases) EXPECT_EQ(Rules::LoanAmountOfText(QString::fromLatin1(c.text)), c.amount) << c.text;

@@ -138,6 +138,15 @@ TEST_F(Purchasing, FractionalQuantitiesMoveTheStockByWholeParts) {
   }
 }
 
+// The easy-order field takes three characters: 999 computers at most, however
+// the number is written.
+TEST_F(Purchasing, EasyOrderComputersAreWholeAndWithinTheFieldsDigits) {
+  struct Case { const char* typed; qint64 computers; };
+  const Case cases[] = {{"5", 5},       {"2.9", 2},     {"1,0", 10},   {"", 0},      {"abc", 0},
+                        {"999", 999},   {"1e9", 999},   {"9e9", 999},  {"1E2", 100}, {"-1e9", -99}};
+  for (const Case& c : cases) EXPECT_EQ(Rules::EasyOrderComputers(QString::fromUtf8(c.typed)), c.computers) << c.typed;
+}
+
 TEST_F(Purchasing, EasyOrderFillsWhatTheComputersNeedWhateverTheStock) {
   GameState::PartsInventory.fill(1000);
   struct Case { qint64 computers; qint64 quantities[8]; };

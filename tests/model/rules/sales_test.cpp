@@ -18,6 +18,15 @@ constexpr qint64 kMax = std::numeric_limits<qint64>::max();
 
 }  // namespace
 
+// The price field takes five characters: 99999 at most, however the number
+// is written.
+TEST(SalesRules, TheTypedPriceIsWholeAndWithinTheFieldsDigits) {
+  struct Case { const char* typed; qint64 price; };
+  const Case cases[] = {{"1200", 1200},   {"1,200", 1200},   {"1199.9", 1199}, {"", 0},         {"abc", 0},
+                        {"99999", 99999}, {"9e9", 99999},    {"1e99", 99999},  {"1E3", 1000},   {"-9e9", -9999}};
+  for (const Case& c : cases) EXPECT_EQ(Rules::UnitPriceOfText(QString::fromUtf8(c.typed)), c.price) << c.typed;
+}
+
 TEST(SalesRules, PriceFactorIsThePartsCostOverThePrice) {
   struct Case { double cost; qint64 price; double factor; };
   const Case cases[] = {

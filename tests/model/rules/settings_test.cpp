@@ -78,6 +78,8 @@ TEST(SettingsRules, TaxRateReadsTheLeadingNumberAndShowsInShortestForm) {
       {"", 0.0f, "0"},         {"7%", 7.0f, "7"},       {"-100", -100.0f, "-100"}, {"1e3", 1000.0f, "1000"},
       {" 8.", 8.0f, "8"},      {".5", 0.5f, "0.5"},     {"0.01", 0.01f, "0.01"},   {"nan", 0.0f, "0"},
       {"1,5", 15.0f, "15"},    {"17,5", 175.0f, "175"},
+      // Four characters hold 9999 as digits, and -999.
+      {"1e9", 9999.0f, "9999"}, {"-1e9", -999.0f, "-999"}, {"9999", 9999.0f, "9999"},
   };
   for (const Case& c : cases) {
     const float rate = Rules::TaxRateOfText(QString::fromUtf8(c.typed));

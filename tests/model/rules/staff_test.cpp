@@ -147,7 +147,9 @@ TEST_F(StaffRules, MinimumWageTestsTheWageSubmitStores) {
 TEST_F(StaffRules, PercentagesReadAsNumbers) {
   struct Case { const char* text; double percent; };
   const Case cases[] = {{"3", 3}, {"-16", -16}, {"1.5", 1.5}, {"", 0}, {"-", 0}, {"00", 0}, {"x", 0},
-                        {"1,5", 15}, {"-1,", -1}, {",5", 5}};
+                        {"1,5", 15}, {"-1,", -1}, {",5", 5},
+                        // Three characters hold 999 as digits, and -99.
+                        {"1e9", 999}, {"9e9", 999}, {"1E2", 100}, {"-1e9", -99}, {"99", 99}, {"999", 999}};
   for (const Case& c : cases) EXPECT_EQ(Rules::ReadWagePercent(QString::fromUtf8(c.text)), c.percent) << c.text;
 }
 
