@@ -88,7 +88,8 @@ TEST_F(SalesMeetingTest, PriceIsQuestionedOnlyFarFromThePartsCostAndStoredAsAWho
       {"2401", over("$2,401.00", "$800.00"), Choice::Cancel, 2401, 1.0, false, -1},
       {"399.9", under("$399.00", "$800.00"), Choice::Action, 399, 800.0 / 399.0, true, 80},
       {"399.9", under("$399.00", "$800.00"), Choice::Cancel, 399, 800.0 / 399.0, false, -1},
-      {"9e99", over("$1,000,000,000,000.00", "$800.00"), Choice::Action, 1000000000000, 8e-10, true, 0},
+      // Five characters write 99999 at most, whatever their form.
+      {"9e99", over("$99,999.00", "$800.00"), Choice::Action, 99999, 800.0 / 99999.0, true, 0},
       {"0", under("$0.00", "$800.00"), Choice::Action, 0, none, true, 80},
       {"", under("$0.00", "$800.00"), Choice::Action, 0, none, true, 80},
       {"abc", under("$0.00", "$800.00"), Choice::Action, 0, none, true, 80},
