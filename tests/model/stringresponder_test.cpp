@@ -425,41 +425,95 @@ QStringList everyAnswerTo(const StringResponder& r, const QString& question) {
   return answers;
 }
 
-// Questions that students ask, each with the topics whose answers fit it:
-// one fixture a line, the question, a TAB and keys of the answer file's lines
-// joined by "/". The first topic is the one the question is about; the others
-// are lines whose keys the question also holds and whose answers still fit.
-// Every answer the question can draw belongs to one of them, and at least one
-// to the first: no fallback, no answer from a line the question only brushes.
-TEST_F(StringResponderTest, StudentQuestionsGetFittingAnswers) {
-  const StringResponder r = shippedResponder();
-  for (const char* name : {"secretary-questions.txt", "secretary-student-questions.txt"}) {
-    QFile fixture(QStringLiteral(MARLET_FIXTURES_DIR "/data/") + QString::fromLatin1(name));
-    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly)) << name;
-    const QStringList lines = responder::SplitLines(QString::fromUtf8(fixture.readAll()));
-    ASSERT_GE(lines.size(), 40) << name;
-    for (const QString& line : lines) {
-      const QStringList fields = line.split(QLatin1Char('\t'));
-      ASSERT_EQ(fields.size(), 2) << line.toStdString();
-      const QString& question = fields.at(0);
-      SCOPED_TRACE(question.toStdString());
-      const QStringList topics = fields.at(1).split(QLatin1Char('/'));
-      QStringList main;
-      QSet<QString> fitting;
-      for (qsizetype k = 0; k < r.SearchFor().size(); ++k) {
-        if (!topics.contains(r.SearchFor().at(k))) continue;
-        fitting.insert(r.RespondWith().at(k));
-        if (r.SearchFor().at(k) == topics.front()) main << r.RespondWith().at(k);
-      }
-      ASSERT_FALSE(main.isEmpty()) << "no key " << topics.front().toStdString();
+// Questions that students ask, each with the words that every answer it can
+// draw must hold. A fixture holds one question a line: the question, a TAB,
+// then groups of words split by "/"; every group is needed, and "|" parts
+// spellings of which one will do (letters compared without regard to case).
+// For "how do I" and "where do I" questions the words name where in the game
+// it is done, the page, menu, hot spot, toolbar button or key; for the others
+// they are what the question asks about.
+struct StudentQuestion {
+  QString question;
+  QList<QStringList> groups;
+};
 
-      bool reachesTopic = false;
-      for (const QString& a : everyAnswerTo(r, question)) {
-        EXPECT_FALSE(r.RandomResponse().contains(a)) << "a fallback: " << a.toStdString();
-        EXPECT_TRUE(fitting.contains(a)) << "off the topic: " << a.toStdString();
-        reachesTopic = reachesTopic || main.contains(a);
+const char* const kQuestionFixtures[] = {"secretary-questions.txt", "secretary-student-questions.txt",
+                                         "secretary-how-to-questions.txt"};
+
+// The fixture's questions; a line that does not follow the format is a
+// failure of its own, so a mistyped line cannot pass unchecked.
+std::vector<StudentQuestion> readQuestions(const char* name) {
+  std::vector<StudentQuestion> questions;
+  QFile fixture(QStringLiteral(MARLET_FIXTURES_DIR "/data/") + QString::fromLatin1(name));
+  if (!fixture.open(QIODevice::ReadOnly)) {
+    ADD_FAILURE() << "cannot read " << name;
+    return questions;
+  }
+  const QStringList lines = responder::SplitLines(QString::fromUtf8(fixture.readAll()));
+  for (const QString& line : lines) {
+    const QStringList fields = line.split(QLatin1Char('\t'));
+    bool wellFormed = fields.size() == 2 && !fields.at(0).trimmed().isEmpty();
+    StudentQuestion q{fields.at(0), {}};
+    if (wellFormed) {
+      for (const QString& group : fields.at(1).split(QLatin1Char('/'))) {
+        const QStringList spellings = group.split(QLatin1Char('|'));
+        for (const QString& s : spellings) wellFormed = wellFormed && !s.isEmpty() && s == s.trimmed();
+        q.groups << spellings;
       }
-      EXPECT_TRUE(reachesTopic);
+    }
+    if (!wellFormed) {
+      ADD_FAILURE() << name << ": not a question, a TAB and groups of words: \"" << line.toStdString() << '"';
+      continue;
+    }
+    questions.push_back(std::move(q));
+  }
+  if (questions.empty()) ADD_FAILURE() << name << " holds no question";
+  return questions;
+}
+
+// The first group of words the answer lacks, as the fixture writes it, or "".
+QString missingWords(const QString& answer, const QList<QStringList>& groups) {
+  for (const QStringList& spellings : groups) {
+    const bool held = std::any_of(spellings.begin(), spellings.end(),
+                                  [&](const QString& s) { return answer.contains(s, Qt::CaseInsensitive); });
+    if (!held) return spellings.join(QLatin1Char('|'));
+  }
+  return {};
+}
+
+// The keys of the answer file through which question reaches answer: the
+// place for a writer to start mending.
+QString keysReaching(const StringResponder& r, const QString& question, const QString& answer) {
+  QStringList keys;
+  for (qsizetype k = 0; k < r.SearchFor().size(); ++k)
+    if (r.RespondWith().at(k) == answer && question.contains(r.SearchFor().at(k), Qt::CaseInsensitive))
+      keys << QLatin1Char('"') + r.SearchFor().at(k) + QLatin1Char('"');
+  keys.removeDuplicates();
+  return keys.join(QStringLiteral(", "));
+}
+
+// Every answer a student's question can draw answers it: none is a
+// fallback, and each holds the words the fixture asks for. A broad key (such
+// as "loan") fires for every question that holds it, however narrow, and a
+// short key also fires inside longer words ("vat" in "motivate"), so each of
+// its answers must serve those questions too.
+TEST_F(StringResponderTest, StudentQuestionsDrawOnlyAnswersThatHoldTheirWords) {
+  const StringResponder r = shippedResponder();
+  for (const char* name : kQuestionFixtures) {
+    for (const StudentQuestion& q : readQuestions(name)) {
+      const QStringList answers = everyAnswerTo(r, q.question);
+      for (const QString& answer : std::set<QString>(answers.begin(), answers.end())) {
+        if (r.RandomResponse().contains(answer)) {
+          ADD_FAILURE() << name << ": \"" << q.question.toStdString() << "\" matches no key and gets a fallback: "
+                        << answer.toStdString();
+          break;
+        }
+        const QString missing = missingWords(answer, q.groups);
+        EXPECT_TRUE(missing.isEmpty()) << name << ": \"" << q.question.toStdString()
+                                       << "\" can draw an answer without \"" << missing.toStdString()
+                                       << "\" (through " << keysReaching(r, q.question, answer).toStdString()
+                                       << "): " << answer.toStdString();
+      }
     }
   }
 }
