@@ -13,7 +13,6 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QRegularExpression>
-#include <QSet>
 #include <QTemporaryDir>
 #include <QTextLayout>
 
