@@ -65,6 +65,12 @@ qint64 entriesOf(const Record& r) {
   return qint64(r.keys.size()) * qint64(r.answers.size());
 }
 
+// Whether a key occurs in a question: anywhere, inside a word too, letters
+// compared without regard to case; an empty key occurs in none.
+bool occursIn(const QString& key, const QString& question) {
+  return !key.isEmpty() && question.contains(key, Qt::CaseInsensitive);
+}
+
 }  // namespace
 
 void StringResponder::AddResponse(const QString& key, const QString& answer) {
@@ -76,16 +82,14 @@ void StringResponder::AddRandom(const QString& answer) { m_RandomResponse << ans
 
 bool StringResponder::CanAnswer(const QString& question) const {
   if (!m_RandomResponse.isEmpty()) return true;
-  return std::any_of(m_SearchFor.begin(), m_SearchFor.end(), [&](const QString& key) {
-    return !key.isEmpty() && question.contains(key, Qt::CaseInsensitive);
-  });
+  return std::any_of(m_SearchFor.begin(), m_SearchFor.end(),
+                     [&](const QString& key) { return occursIn(key, question); });
 }
 
 QString StringResponder::FindMatch(const QString& question) const {
   std::vector<qsizetype> matches;
   for (qsizetype k = 0; k < m_SearchFor.size(); ++k) {
-    const QString& key = m_SearchFor.at(k);
-    if (!key.isEmpty() && question.contains(key, Qt::CaseInsensitive)) matches.push_back(k);
+    if (occursIn(m_SearchFor.at(k), question)) matches.push_back(k);
   }
   if (!matches.empty()) {
     const qint64 r = platform::random().lessThan(qint64(matches.size()));

@@ -63,8 +63,6 @@ constexpr ControlRow kControls[] = {
 
 constexpr int kWidth = 543;
 constexpr int kHeight = 293;
-// The tax rate takes at most four typed characters.
-constexpr int kRateLength = Rules::kTaxRateLength;
 
 QWidget* makeControl(const ControlRow& row, QWidget* parent) {
   const QString content = QString::fromUtf8(row.content);
@@ -150,7 +148,7 @@ void PreferenceWindow::CreateControls() {
   m_GameSlider->setPageStep(20);
   m_GameSlider->setTickPosition(QSlider::NoTicks);
   m_GameSlider->setTracking(false);  // the position is stored when the thumb is let go
-  m_GstEF->setMaxLength(kRateLength);
+  m_GstEF->setMaxLength(Rules::kTaxRateLength);
   // The names and the symbol keep to what the preference file and a saved
   // game can hold, so nothing typed is lost at the next start.
   m_CompanyNameEditField->setMaxLength(int(FileLimits::kNameLength));
@@ -205,7 +203,7 @@ void PreferenceWindow::Event_Open() {
   const QString rate = Rules::TaxRateText(Globals::gstrate);
   // A longer rate (from a hand-edited file) is shown whole, so that Done
   // stores it unchanged.
-  m_GstEF->setMaxLength(std::max<int>(kRateLength, int(rate.size())));
+  m_GstEF->setMaxLength(std::max<int>(Rules::kTaxRateLength, int(rate.size())));
   m_GstEF->setText(rate);
 }
 

@@ -30,11 +30,17 @@ const QString kIntroduction = QStringLiteral(
 const QString kMissing = QStringLiteral("Error: Responses.txt not found.");
 const QString kCannotHelp = QStringLiteral("I'm sorry, I can't help you with that just now.");
 
+// The answers of the shipped file.
+StringResponder shippedAnswers() {
+  StringResponder all;
+  all.LoadFromFile(kShippedResources + QStringLiteral("/Responses.txt"), QStringLiteral("/"), QStringLiteral("\t"));
+  return all;
+}
+
 // Every answer the shipped file gives to a question: those of the keys the
 // question contains.
 QStringList keyedAnswers(const QString& question) {
-  StringResponder all;
-  all.LoadFromFile(kShippedResources + QStringLiteral("/Responses.txt"), QStringLiteral("/"), QStringLiteral("\t"));
+  const StringResponder all = shippedAnswers();
   QStringList out;
   for (qsizetype i = 0; i < all.SearchFor().size(); ++i)
     if (!all.SearchFor().at(i).isEmpty() && question.contains(all.SearchFor().at(i), Qt::CaseInsensitive))
@@ -44,8 +50,7 @@ QStringList keyedAnswers(const QString& question) {
 
 // The fallback answers of the shipped file.
 QStringList fallbackAnswers() {
-  StringResponder all;
-  all.LoadFromFile(kShippedResources + QStringLiteral("/Responses.txt"), QStringLiteral("/"), QStringLiteral("\t"));
+  const StringResponder all = shippedAnswers();
   QStringList out;
   for (const QString& a : all.RandomResponse()) out << Globals::WithCurrencySymbol(a);
   return out;
@@ -350,16 +355,17 @@ TEST_F(MeetingTest, ADamagedAnswerFileIsToldOnceARunAndEveryQuestionIsAnswered) 
   enum class Gives { FileAnswer, Fallback, CannotHelp };
   struct Case {
     const char* name;
-    QByteArray bytes;  // empty for the grown file
+    bool grown;        // the shipped file over and over, up to 50 MB
+    QByteArray bytes;  // else the file's bytes
     Gives keyedGives, unkeyedGives;
   };
   const Case cases[] = {
-      {"50 MB", {}, Gives::FileAnswer, Gives::Fallback},
-      {"random bytes", testing_support::RandomBytes(64 * 1024), Gives::CannotHelp, Gives::CannotHelp},
-      {"empty", QByteArray(), Gives::CannotHelp, Gives::CannotHelp},
+      {"50 MB", true, {}, Gives::FileAnswer, Gives::Fallback},
+      {"random bytes", false, testing_support::RandomBytes(64 * 1024), Gives::CannotHelp, Gives::CannotHelp},
+      {"empty", false, QByteArray(), Gives::CannotHelp, Gives::CannotHelp},
       // An accented letter in Latin-1: no UTF-8 text, so nothing of it is taken.
-      {"Latin-1", original + "caf\xe9\tUn caf\xe9.\n", Gives::CannotHelp, Gives::CannotHelp},
-      {"first half", original.left(original.size() / 2), Gives::FileAnswer, Gives::CannotHelp},
+      {"Latin-1", false, original + "caf\xe9\tUn caf\xe9.\n", Gives::CannotHelp, Gives::CannotHelp},
+      {"first half", false, original.left(original.size() / 2), Gives::FileAnswer, Gives::CannotHelp},
   };
   UseResources(resources.path());
   Preferences::SpeechOn = false;
@@ -367,7 +373,7 @@ TEST_F(MeetingTest, ADamagedAnswerFileIsToldOnceARunAndEveryQuestionIsAnswered) 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Globals::AnswerFileDamageTold = false;  // a new run
-    if (QByteArrayView(c.name) == "50 MB") {
+    if (c.grown) {
       ASSERT_TRUE(testing_support::WriteDamaged(path, testing_support::Damage::Huge, original));
     } else {
       QFile::remove(path);

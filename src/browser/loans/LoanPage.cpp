@@ -23,8 +23,6 @@ constexpr Qt::Edges kLB = Qt::LeftEdge | Qt::BottomEdge;
 const TextLook kText{.size = 12};
 const TextLook kSymbol{.size = 12, .align = Qt::AlignRight};
 
-// The longest amount the player may type: 999999.
-
 // The form table: a column for each page.
 struct Form {
   BrowserPageKind kind;

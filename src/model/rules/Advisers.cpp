@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "model/GameState.h"
-#include "model/StringResponder.h"
 #include "model/Globals.h"
+#include "model/StringResponder.h"
 #include "model/rules/Company.h"
 #include "model/rules/SalesHistory.h"
 #include "platform/Clock.h"

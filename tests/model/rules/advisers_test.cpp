@@ -6,8 +6,8 @@
 
 #include "model/rules/Advisers.h"
 #include "model/GameState.h"
-#include "model/StringResponder.h"
 #include "model/Globals.h"
+#include "model/StringResponder.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "support/Fakes.h"
