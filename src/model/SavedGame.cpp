@@ -9,6 +9,7 @@
 #include "model/Globals.h"
 #include "model/Preferences.h"
 #include "platform/Numbers.h"
+#include "platform/PlainText.h"
 
 namespace SavedGame {
 
@@ -75,15 +76,18 @@ bool startsWithNumber(const QString& text) {
   return i < text.size() && text[i] >= u'0' && text[i] <= u'9';
 }
 
-// A plain line as the game keeps it: without control characters. A line
-// break becomes a blank, so the words beside it stay apart; any other control
-// character (an escape, a bell, a tab) is dropped. A company name read from a
-// damaged or hand-made file would otherwise show as boxes in the business
-// log, go into every later save and start the suggested file names.
-QString withoutControls(QString text) {
-  text.replace(u'\r', u' ').replace(u'\n', u' ');
-  text.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
-  return text;
+// A text of the member as the game keeps it, read or written alike: the
+// company name without control characters, line breaks, tabs or direction
+// controls (platform::plainName), the business log's lines cleaned the same
+// way with their line ends kept. A name from a damaged or hand-made file would
+// otherwise break over two lines in the log's heading, read backwards, show
+// as boxes, go into every later save and start the suggested file names.
+QString cleaned(const QString& text, Form form) {
+  switch (form) {
+    case Form::Plain: return platform::plainName(text);
+    case Form::Log: return platform::plainLines(text);
+    default: return text;
+  }
 }
 
 // The table's rows, built from the list in the header.
@@ -111,7 +115,7 @@ auto& entry(T& value, qint64 k) {
 template <class T>
 QByteArray encode(const T& value, Form form) {
   if constexpr (std::is_same_v<T, QString>) {
-    return (form == Form::Plain ? withoutControls(value) : value).toUtf8();
+    return cleaned(value, form).toUtf8();
   } else if constexpr (std::is_same_v<T, bool>) {
     return Globals::Boolean2String(value).toUtf8();
   } else if constexpr (std::is_same_v<T, double>) {
@@ -126,9 +130,10 @@ QByteArray encode(const T& value, Form form) {
 template <class T>
 std::optional<T> decode(const QByteArray& line, Form form, const Bounds& b) {
   if constexpr (std::is_same_v<T, QString>) {
-    QString text = QString::fromUtf8(line);
+    // What is kept is measured, not what the line held.
+    QString text = cleaned(QString::fromUtf8(line), form);
     if (text.size() > b.high) return std::nullopt;
-    return form == Form::Plain ? withoutControls(text) : text;
+    return text;
   } else if constexpr (std::is_same_v<T, bool>) {
     return Globals::String2Boolean(QString::fromUtf8(line));
   } else {

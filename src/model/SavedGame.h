@@ -39,18 +39,19 @@ inline constexpr char kMemberName[] = "game data.txt";
 
 // How a line is written and read.
 enum class Form {
-  Plain,       // the text without control characters (line breaks written as blanks)
+  Plain,       // one line of plain text (platform::plainName): breaks and tabs as blanks, no controls
   HexInteger,  // the decimal text of a whole number, spelt in hexadecimal digit pairs
   HexReal,     // the shortest decimal text of a real number, spelt the same way
   HexMask0,    // a whole number in the picture "##0", spelt the same way
   Flag,        // "T" or "F", plain; "T" in either case reads true
-  Log,         // the rest of the member after the fixed lines, and one line end
+  Log,         // the rest of the member after the fixed lines, and one line end; its lines
+               // cleaned as a plain text is, their line ends kept (platform::plainLines)
 };
 
 // What a value read may be. A number outside its range is brought to its
 // nearer end, unless the row refuses it: then the whole member is refused,
 // as it is for a text longer than its range's end (characters for a plain
-// text, bytes for the log).
+// text, bytes for the log), measured once it is cleaned: what the game keeps.
 struct Bounds {
   double low, high;
   bool refuse;
@@ -157,22 +158,24 @@ QString RealText(double value);
 // The running game as a saved game would hold it (the whole record arrays).
 GameData CaptureGame();
 
-// The member's text. The company name keeps to its line: line breaks in it
-// are written as blanks.
+// The member's text. The company name keeps to its line and the log to its
+// lines: both are written cleaned, as the reader cleans them.
 QByteArray WriteMember(const GameData& game);
 
 // The member to save for a game, or nullopt when the game cannot be saved
 // whole: its company name is longer than kNameLimit or its log larger than
-// kLogLimit. What it gives, ReadMember reads back.
+// kLogLimit, once cleaned. What it gives, ReadMember reads back.
 std::optional<QByteArray> MemberToSave(const GameData& game);
 
 // Parses a member in full. Refused (nullopt): a member larger than
 // kMemberLimit, one with fewer than the 500 fixed lines, and one with a value
 // that its row refuses (a company name longer than kNameLimit, a log larger
-// than kLogLimit, a week that is not a number from 0 to 52). Anything else is
-// read leniently: malformed hexadecimal reads as "", text that is not a
-// number as 0, and numbers go through the checked reader and their row's
-// bounds; line 14 is true for "T" in either case.
+// than kLogLimit, each measured once cleaned; a week that is not a number
+// from 0 to 52). The company name and the log's lines are cleaned as they are
+// read (see Form::Plain and Form::Log). Anything else is read leniently:
+// malformed hexadecimal reads as "", text that is not a number as 0, and
+// numbers go through the checked reader and their row's bounds; line 14 is
+// true for "T" in either case.
 std::optional<GameData> ReadMember(const QByteArray& member);
 
 }  // namespace SavedGame

@@ -479,23 +479,28 @@ TEST_F(GameFilesTest, OpeningASavedGame) {
   EXPECT_EQ(GameState::CurrentCapital, 23456);
 }
 
-// A game whose company name holds control characters opens under the name
-// without them, and the next save writes none.
+// A game whose company name and log hold control characters, line and
+// paragraph separators, tabs and a right-to-left override opens with a name
+// of one plain line and a log of plain lines, and the next save writes them
+// so.
 TEST_F(GameFilesTest, AGameNamedWithControlCharactersOpensAndSavesWithoutThem) {
   playOn();
   QByteArray member = runningGame();
-  member = "\x01\x1b[31mEvil\x07 Co" + member.mid(member.indexOf('\n'));
+  QList<QByteArray> lines = member.split('\n');
+  lines[0] = "\x01\x1b[31mEvil\x07\tCo\xe2\x80\xa8Two\xc2\x85Lines\xe2\x80\xae LTR";
+  member = lines.mid(0, 500).join('\n') + "\nWeek 1\nHired\t2\x1b[0m\x07 staff\xe2\x80\xa8today\xc2\x85\xe2\x80\xae!\n\n\n";
   const QString path = game(QStringLiteral("Evil.marlet"));
   ASSERT_TRUE(writeArchive(path, member));
   ASSERT_TRUE(GameState::LoadGameFromFile(path));
-  EXPECT_EQ(Preferences::CompanyName, "[31mEvil Co");
+  EXPECT_EQ(Preferences::CompanyName, "[31mEvil Co Two Lines LTR");
+  EXPECT_EQ(GameState::EventLog, "Week 1\nHired 2[0m staff today !\n\n");
   EXPECT_EQ(GameState::CurrentCapital, 31415);
 
   saveAs(QStringLiteral("Evil again.marlet"));
   const std::optional<QByteArray> saved = GameFiles::ReadGameFile(game(QStringLiteral("Evil again.marlet")));
   ASSERT_TRUE(saved);
-  EXPECT_TRUE(saved->startsWith("[31mEvil Co\n"));
-  EXPECT_EQ(*saved, "[31mEvil Co" + member.mid(member.indexOf('\n')));
+  lines[0] = "[31mEvil Co Two Lines LTR";
+  EXPECT_EQ(*saved, lines.mid(0, 500).join('\n') + "\nWeek 1\nHired 2[0m staff today !\n\n\n");
 }
 
 TEST_F(GameFilesTest, AGamePlayedSavedAndOpenedComesBackWhole) {

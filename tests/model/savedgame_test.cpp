@@ -417,18 +417,28 @@ TEST_F(SavedGames, ACompanyNameKeepsToItsLine) {
   EXPECT_EQ(read->CurrentCapital, 4321);
 }
 
-// A name from a damaged or hand-made file loses its control characters as
-// it is read, and a save writes none: the log, the window titles and the
-// suggested file names show and take only what can be typed.
-TEST_F(SavedGames, ControlCharactersLeaveTheCompanyName) {
+// A name from a damaged or hand-made file keeps to one line of plain text as
+// it is read, and a save writes no other: whatever could break it (a line or
+// paragraph separator, a tab) becomes a blank, as a line end does; other
+// control characters and the controls that turn text backwards are dropped.
+// The log's heading, the Home page, the window titles and the suggested file
+// names show and take only what can be typed.
+TEST_F(SavedGames, ACompanyNameIsOneLineOfPlainText) {
   const QByteArray member = SavedGame::WriteMember(SavedGame::CaptureGame());
   struct Case { const char* line; const char* read; };
   const Case cases[] = {
       {"\x01\x1b[31mEvil\x07 Co", "[31mEvil Co"},
-      {"Tab\tCo", "TabCo"},
+      {"Tab\tCo", "Tab Co"},
       {"Del\x7f Co", "Del Co"},
-      {"Next\xc2\x85Line Co", "NextLine Co"},  // a control character of Latin-1's upper half
-      {"Caf\xc3\xa9 \xe2\x80\x94 Co", "Caf\u00e9 \u2014 Co"},
+      {"Next\xc2\x85Line Co", "Next Line Co"},           // NEL, a control of Latin-1's upper half
+      {"Two\xe2\x80\xa8Lines Co", "Two Lines Co"},        // line separator
+      {"Two\xe2\x80\xa9Paragraphs", "Two Paragraphs"},    // paragraph separator
+      {"Form\x0b" "feed\x0c" "Co", "Form feed Co"},
+      {"\xe2\x80\xaeRTL Co", "RTL Co"},                    // right-to-left override
+      {"\xe2\x80\x8fMark\xe2\x80\x8e Co\xd8\x9c", "Mark Co"},  // the marks
+      {"\xe2\x80\xaa" "Embed\xe2\x80\xac \xe2\x81\xa6" "Isolate\xe2\x81\xa9\xe2\x81\xa7\xe2\x81\xa8",
+       "Embed Isolate"},
+      {"Caf\xc3\xa9 \xe2\x80\x94 Co \xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d", "Caf\u00e9 \u2014 Co \u05e9\u05dc\u05d5\u05dd"},
       {"\x01\x02", ""},
       {"Plain Co", "Plain Co"},
   };
@@ -437,10 +447,72 @@ TEST_F(SavedGames, ControlCharactersLeaveTheCompanyName) {
     const auto read = SavedGame::ReadMember(withLine(member, 1, c.line));
     ASSERT_TRUE(read);
     EXPECT_EQ(read->CompanyName, QString::fromUtf8(c.read));
+    // What was read is written as it was read.
+    EXPECT_EQ(line(SavedGame::WriteMember(*read), 1), QByteArray(c.read));
   }
   // A name given in the running game, as a paste may bring it.
-  Preferences::CompanyName = QStringLiteral("\x01" "Bright\tByte\nComputers\x1b");
-  EXPECT_EQ(line(SavedGame::WriteMember(SavedGame::CaptureGame()), 1), "BrightByte Computers");
+  Preferences::CompanyName = QString::fromUtf8("\x01" "Bright\tByte\nComputers\x1b\u2028Ltd\u202e");
+  EXPECT_EQ(line(SavedGame::WriteMember(SavedGame::CaptureGame()), 1), "Bright Byte Computers Ltd");
+}
+
+// The bound of a name is on what the game keeps of it.
+TEST_F(SavedGames, ANameIsMeasuredOnceCleaned) {
+  const QByteArray member = SavedGame::WriteMember(SavedGame::CaptureGame());
+  const QByteArray letters(SavedGame::kNameLimit - 5, 'n');
+  struct Case {
+    const char* name;
+    QByteArray line;
+    qsizetype kept;  // -1: refused
+  };
+  const Case cases[] = {
+      {"250 letters and 10 bells", letters + QByteArray(10, '\a'), 250},
+      {"250 letters and 10 right-to-left overrides", letters + QByteArray("\xe2\x80\xae").repeated(10), 250},
+      {"a full name and a control at either end", "\x1b" + letters + "nnnnn\x07", 255},
+      {"250 letters and 5 tabs, each a blank", letters + QByteArray(5, '\t'), 255},
+      {"250 letters and 6 tabs, each a blank", letters + QByteArray(6, '\t'), -1},
+      {"256 letters", letters + "nnnnnn", -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto read = SavedGame::ReadMember(withLine(member, 1, c.line));
+    if (c.kept < 0) {
+      EXPECT_FALSE(read);
+      continue;
+    }
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->CompanyName.size(), c.kept);
+  }
+  // A game whose name is within the bound once cleaned is saved.
+  Preferences::CompanyName = QString::fromLatin1(letters) + QString(10, QChar(0x202E));
+  const auto saved = SavedGame::MemberToSave(SavedGame::CaptureGame());
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(line(*saved, 1), letters);
+}
+
+// The log's lines are cleaned as a name is, and keep their line ends: a log
+// written elsewhere shows no boxes, and no later save writes its controls.
+TEST_F(SavedGames, TheLogsLinesAreCleanedAndKeepTheirLineEnds) {
+  const QList<QByteArray> fixed = linesOf(SavedGame::WriteMember(SavedGame::CaptureGame())).mid(0, 500);
+  const QByteArray log =
+      "Week 1\n\x1b[1mBold\x1b[0m entry\x07\r\n"
+      "Hired\t2 Apprentices\xe2\x80\xa8" "and a manager\n"
+      "\xe2\x80\xae" "Advertising\xc2\x85spots\x7f\n\n"
+      "Week 2\rLoan\x0c" "granted\n\n";
+  const QString cleaned = QString::fromUtf8(
+      "Week 1\n[1mBold[0m entry\r\n"
+      "Hired 2 Apprentices and a manager\n"
+      "Advertising spots\n\n"
+      "Week 2\rLoan granted\n\n");
+  const auto read = SavedGame::ReadMember(fixed.join('\n') + '\n' + log + '\n');
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->EventLog, cleaned);
+  // A log with controls in the running game is saved cleaned.
+  GameState::EventLog = QString::fromUtf8(log);
+  const QByteArray written = SavedGame::WriteMember(SavedGame::CaptureGame());
+  EXPECT_TRUE(written.endsWith(cleaned.toUtf8() + '\n'));
+  const auto again = SavedGame::ReadMember(written);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->EventLog, cleaned);
 }
 
 TEST_F(SavedGames, TheLogComesBackAsItWasWritten) {
