@@ -451,6 +451,37 @@ double starsBandTop(double stars) {
   return double(largestWhere(0, 1000, [stars](qint64 t) { return double(starsOf(t)) <= stars; }));
 }
 
+// The week shown at the left edge of the market graph's n-th page (from 0),
+// counted from 1 as the office counts weeks; none when there is no such page.
+double marketPageStart(std::size_t n) {
+  std::set<qint64> starts;
+  for (qint64 w = 0; w < GameState::kWeeks; ++w) starts.insert(Rules::MarketTrendPageAt(w).first + 1);
+  if (n >= starts.size()) return NAN;
+  return double(*std::next(starts.begin(), qint64(n)));
+}
+
+// A loan of owed taken at the starting rate, the bank's doubling of its rate
+// (the first random event), then a repayment of repaid: the weekly charge at
+// each step and the rate after the doubling.
+struct RepaymentAfterDoubling {
+  qint64 charged = 0, stillCharged = 0, chargedAfter = 0;
+  double rate = 0;
+};
+RepaymentAfterDoubling repayAfterDoubling(qint64 owed, qint64 repaid) {
+  using namespace GameState;
+  GameStateDefaults();
+  CurrentCapital = 1000000000;
+  Rules::GrantLoan(owed);
+  RepaymentAfterDoubling r;
+  r.charged = CurrentInterestCost;
+  Rules::ApplyRandomEvent(0);
+  r.stillCharged = CurrentInterestCost;
+  r.rate = LoanInterestRate;
+  Rules::MakeRepayment(repaid);
+  r.chargedAfter = CurrentInterestCost;
+  return r;
+}
+
 const std::vector<Claim>& claims() {
   using G = Grade;
   static const std::vector<Claim> list = {
@@ -566,11 +597,31 @@ const std::vector<Claim>& claims() {
         }, true)}},
       {"rate ÷ 100 ÷ {N}", {of(0, "the weeks a year's interest is shared over", [](F f) { return double(f.interestWeeks); })}},
       {"rate, divided by 100 and then by {N}", {of(0, "the weeks a year's interest is shared over", [](F f) { return double(f.interestWeeks); })}},
+      {"owe {$}{N} and pay {$}{N} a week, and the rate doubles to {N}%, repaying {$}{N} raises your charge to {$}{N} a week",
+       {rule(1, "the weekly interest on that loan at the starting rate", [](const Match& m) {
+          return fig(double(repayAfterDoubling(qint64(m.v(0)), qint64(m.v(3))).charged));
+        }, true),
+        rule(2, "the rate after the bank doubles it, while the weekly charge stays as it was", [](const Match& m) {
+          const RepaymentAfterDoubling r = repayAfterDoubling(qint64(m.v(0)), qint64(m.v(3)));
+          return fig(r.stillCharged == r.charged ? r.rate : NAN);
+        }),
+        rule(4, "the weekly interest on what is left after that repayment at the doubled rate", [](const Match& m) {
+          return fig(double(repayAfterDoubling(qint64(m.v(0)), qint64(m.v(3))).chargedAfter));
+        }, true)}},
+      {"rate has doubled to {N}%(?: while you owe {$}{N}, and you still pay {$}{N} a week)?",
+       {of(0, "the rate after the bank doubles it", [](F) { return repayAfterDoubling(0, 0).rate; }),
+        rule(2, "the weekly interest on that loan, still at the starting rate after the doubling", [](const Match& m) {
+          return fig(double(repayAfterDoubling(qint64(m.v(1)), 0).stillCharged));
+        }, true)}},
+      {"(?:loan of {$}[\\d,]+ at|rate stays at) {N}%", {rate(0)}},
 
       // ---- staff and wages
       {"{$}{N} for an apprentice, {$}{N} for (?:a )?production[- ]line (?:worker|staff) and {$}{N} for a manager",
        {minimumWage(0, G::Apprentice), minimumWage(1, G::ProductionLine), minimumWage(2, G::Manager)}},
       {"a number no higher than {N}", {of(0, "the highest morale", [](F f) { return f.moraleCap; })}},
+      {"(?:[Ww]age (?:bill|Costs) ÷ (?:your )?capital × {N}|Wage Costs × {N} ÷ your capital)",
+       {of(0, "wage bill over capital times this is morale", [](F f) { return f.moraleTimes; }),
+        of(1, "wage bill over capital times this is morale", [](F f) { return f.moraleTimes; })}},
       {"(?:times|multiplied by) {N}, and (?:it is )?never more than {N}",
        {of(0, "wage bill over capital times this is morale", [](F f) { return f.moraleTimes; }),
         of(1, "the highest morale", [](F f) { return f.moraleCap; })}},
@@ -635,6 +686,8 @@ const std::vector<Claim>& claims() {
           const qint64 c = game->capability;
           return fig(!Rules::ExceedsCapability(run, c) && Rules::ExceedsCapability(2 * run, c) ? m.v(0) : NAN);
         })}},
+      {"no bigger than the capability, the efficiency is {N}",
+       {of(0, "the efficiency of an order within the capability", [](F) { return Rules::StaffEfficiency(24, 20); })}},
       {"twice the capability has efficiency {N}",
        {of(0, "the efficiency of an order of twice the capability", [](F) { return Rules::StaffEfficiency(10, 20); })}},
       {"efficiency falls below {N}, a big order may even need temporary staff, which costs you {$}{N}",
@@ -708,6 +761,10 @@ const std::vector<Claim>& claims() {
        {of(0, "the weakest demand", [](F f) { return *f.trends.begin(); }),
         of(1, "the strongest demand", [](F f) { return *f.trends.rbegin(); })}},
       {"{N} weeks to a page", {of(0, "weeks from one page of the market graph to the next", [](F f) { return double(f.trendPageSpan); })}},
+      {"the left edge is week {N} \\(week {N} or {N} later in the year\\)",
+       {of(0, "the week at the left edge of the market graph's first page", [](F) { return marketPageStart(0); }),
+        of(1, "the week at the left edge of the market graph's second page", [](F) { return marketPageStart(1); }),
+        of(2, "the week at the left edge of the market graph's third page", [](F) { return marketPageStart(2); })}},
       {"weeks {N} to {N}, {N} to {N}, or {N} to the end",
        {of(0, "the first week of the history's first span", [](F f) { return double(f.historyFirst[0] + 1); }),
         of(1, "the last week of the history's first span", [](F f) { return double(f.historyFirst[1]); }),
