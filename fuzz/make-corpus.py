@@ -101,3 +101,11 @@ put("datafile", "records past the limit", bytes([0]) + b"Advice.\n*\n" * (L["kDa
 put("datafile", "parts at the limit", bytes([2]) + b"p.jpg\nPart\n$1\n*\n" * L["kCatalogueRecords"])
 put("datafile", "parts past the limit", bytes([2]) + b"p.jpg\nPart\n$1\n*\n" * (L["kCatalogueRecords"] + 1))
 put("datafile", "no star", bytes([1]) + b"Headline\nA story without its end.\n")
+# The forms a teacher's editor may save a file in: a line in Windows-1252,
+# UTF-16 of either byte order after its mark, control characters in lines;
+# the first byte's top bit keeps TABs, as the answers file does.
+story = "Prices in \u00a3\n\u201cDear\u201d, it\u2019s \u20ac5\tor so.\n*\n"
+put("datafile", "a Windows-1252 line", bytes([1]) + "Prices\n*\n".encode() + story.encode("cp1252"))
+put("datafile", "UTF-16 little end first", bytes([1]) + b"\xff\xfe" + story.encode("utf-16-le"))
+put("datafile", "UTF-16 big end first", bytes([0x80 | 1]) + b"\xfe\xff" + story.encode("utf-16-be"))
+put("datafile", "control characters", bytes([0x80]) + b"key\tanswer\x0c\x1b[0m\x07\r\n\xc2\x85*\n")

@@ -1,5 +1,6 @@
 #include "model/DataFiles.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -71,23 +72,19 @@ std::optional<std::vector<StarRecord>> readRecords(const DataFile& f, OneMessage
     message.tell(corrupted);
     return std::nullopt;
   }
-  QByteArray bytes = file.read(FileLimits::kDataFileBytes + 1);
+  const QByteArray bytes = file.read(FileLimits::kDataFileBytes + 1);
   if (file.error() != QFileDevice::NoError) {
     message.tell(corrupted);
     return std::nullopt;
   }
-  bool damaged = false;
-  if (bytes.size() > FileLimits::kDataFileBytes) {
-    damaged = true;
-    bytes.truncate(bytes.lastIndexOf('\n', FileLimits::kDataFileBytes - 1) + 1);  // whole lines only
-  }
-  const std::optional<QString> text = FileText(bytes);
-  if (!text) {
+  // A lone CR stays inside its line in the record files: only LF ends one.
+  const LimitedText text = FileTextWithin(bytes, FileLimits::kDataFileBytes, Tabs::Blank, false);
+  if (!text.text) {
     message.tell(corrupted);
     return std::nullopt;
   }
-  StarRecords read = ReadStarRecords(SplitDataLines(*text), f.headLines, f.recordLimit);
-  if (damaged || read.cutShort || qint64(read.records.size()) < f.needed) message.tell(corrupted);
+  StarRecords read = ReadStarRecords(SplitDataLines(*text.text), f.headLines, f.recordLimit);
+  if (text.cut || read.cutShort || qint64(read.records.size()) < f.needed) message.tell(corrupted);
   if (f.breaksToCR) {
     for (auto& r : read.records) {
       for (auto& l : r.Head) l = lineBreaksToCR(l);
@@ -95,6 +92,51 @@ std::optional<std::vector<StarRecord>> readRecords(const DataFile& f, OneMessage
     }
   }
   return std::move(read.records);
+}
+
+// The characters of Windows-1252 at the bytes 80 to 9F, where it differs
+// from Latin-1; the five bytes it leaves undefined stand for the C1 controls
+// of their values.
+constexpr char16_t kWindows1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+QString windows1252(QByteArrayView bytes) {
+  QString text(bytes.size(), Qt::Uninitialized);
+  QChar* out = text.data();
+  for (const char b : bytes) {
+    const auto u = static_cast<unsigned char>(b);
+    *out++ = (u >= 0x80 && u < 0xA0) ? QChar(kWindows1252High[u - 0x80]) : QChar(char16_t(u));
+  }
+  return text;
+}
+
+// bytes as UTF-8 where they are, else line by line: a line that is no UTF-8
+// is read as Windows-1252. The line ends themselves are kept.
+QString utf8OrWindows1252(QByteArrayView bytes) {
+  // Stateless: a character cut off by the end of the bytes is an error too.
+  const auto flags = QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom;
+  {
+    QStringDecoder whole(QStringConverter::Utf8, flags);
+    QString text = whole.decode(bytes);
+    if (!whole.hasError()) return text;
+  }
+  QString text;
+  text.reserve(bytes.size());
+  qsizetype start = 0;
+  const qsizetype n = bytes.size();
+  while (start <= n) {
+    qsizetype end = start;
+    while (end < n && bytes[end] != '\n' && bytes[end] != '\r') ++end;
+    const QByteArrayView line = bytes.sliced(start, end - start);
+    QStringDecoder utf8(QStringConverter::Utf8, flags);
+    const QString read = utf8.decode(line);
+    text += utf8.hasError() ? windows1252(line) : read;
+    if (end < n) text += QLatin1Char(bytes[end]);
+    start = end + 1;
+  }
+  return text;
 }
 
 const DataFile kCatalogue{QStringLiteral("Parts_Info.txt"), QStringLiteral("Parts Info.txt"), 2,
@@ -136,15 +178,44 @@ void appendAdvice(const QString& file, StaffDialogClass& target) {
 
 }  // namespace
 
-std::optional<QString> FileText(const QByteArray& bytes) {
-  // Stateless: a character cut off by the end of the bytes is an error too.
-  QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-  QString text = decoder.decode(bytes);
-  if (decoder.hasError()) return std::nullopt;
-  for (const QChar c : std::as_const(text)) {
-    if (c.category() == QChar::Other_Control && c != u'\t' && c != u'\n' && c != u'\r') return std::nullopt;
+std::optional<QString> FileText(const QByteArray& bytes, Tabs tabs) {
+  QString text;
+  if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+    const bool little = bytes.at(0) == '\xFF';
+    // Stateless: a half character at the end is a replacement character too.
+    QStringDecoder decoder(little ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
+                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    text = decoder.decode(QByteArrayView(bytes).sliced(2));
+    if (text.contains(QChar(0))) return std::nullopt;
+  } else {
+    if (bytes.contains('\0')) return std::nullopt;
+    QByteArrayView rest(bytes);
+    if (rest.startsWith("\xEF\xBB\xBF")) rest = rest.sliced(3);
+    text = utf8OrWindows1252(rest);
+  }
+  for (QChar& c : text) {
+    if (c.category() != QChar::Other_Control || c == u'\n' || c == u'\r') continue;
+    if (c == u'\t' && tabs == Tabs::Keep) continue;
+    c = u' ';
   }
   return text;
+}
+
+LimitedText FileTextWithin(QByteArray bytes, qint64 limit, Tabs tabs, bool crEndsLine) {
+  LimitedText out;
+  if (bytes.size() > limit) {
+    out.cut = true;
+    bytes.truncate(qsizetype(std::max<qint64>(limit, 0)));
+  }
+  out.text = FileText(bytes, tabs);
+  if (out.cut && out.text) {
+    // Whole lines only: a line cut off might be a key without its answer, or
+    // hold half a character.
+    qsizetype end = out.text->lastIndexOf(QLatin1Char('\n'));
+    if (crEndsLine) end = std::max(end, out.text->lastIndexOf(QLatin1Char('\r')));
+    out.text->truncate(end + 1);
+  }
+  return out;
 }
 
 QStringList SplitDataLines(const QString& content) {

@@ -24,9 +24,36 @@ struct StarRecord {
 inline constexpr qint64 kStoriesNeeded = 1;
 inline constexpr qint64 kWorksheets = 21;
 
-// The text of a file's bytes read as UTF-8, or nothing when they are no text:
-// not UTF-8, or holding a control character other than TAB, LF and CR.
-std::optional<QString> FileText(const QByteArray& bytes);
+// How a file's TAB characters are read: as a blank in the record files, and
+// kept where the format uses them (the answers file, between its keys and
+// answers).
+enum class Tabs { Blank, Keep };
+
+// The text of a file's bytes, whatever editor wrote them:
+// - after a UTF-16 byte-order mark (FF FE or FE FF), the bytes are UTF-16 of
+//   that order;
+// - otherwise a UTF-8 byte-order mark is dropped, and each line (the bytes
+//   between two line ends, CR or LF) is read as UTF-8 where it is valid
+//   UTF-8, and as Windows-1252 where it is not (a line saved by a Latin-1
+//   editor or a Windows editor's curly quotes), so a bad byte costs no line
+//   but its own;
+// - every control character other than CR and LF (and TAB with Tabs::Keep)
+//   becomes a blank: a form feed, an escape, a C1 control.
+// Nothing (no text) for bytes that hold a NUL, or a UTF-16 text that holds
+// U+0000: a picture, an archive or a word processor's document saved under
+// the file's name, which no line of can be read as text.
+std::optional<QString> FileText(const QByteArray& bytes, Tabs tabs);
+
+// What at most limit bytes of a file read as (FileText). bytes are the
+// file's first limit + 1 bytes, or all of them when it has fewer; when there
+// are more than limit, the file is cut: only the whole lines within its
+// first limit bytes are read, up to the last LF (or, with crEndsLine, the
+// last CR or LF) there.
+struct LimitedText {
+  std::optional<QString> text;  // nothing: no text
+  bool cut = false;             // the file was longer than limit
+};
+LimitedText FileTextWithin(QByteArray bytes, qint64 limit, Tabs tabs, bool crEndsLine);
 
 // The lines of a file's text. LF and CR LF end a line; a lone CR stays in
 // its line. A byte-order mark at the start is dropped.
@@ -48,9 +75,10 @@ StarRecords ReadStarRecords(const QStringList& lines, int headLines, qint64 limi
 // "*" of the text is removed.
 QString StarRecordText(const StarRecord& record, bool keepTerminator, bool substituteCurrency);
 
-// The loaders. Each shows "<file> file missing." or "<file> file corrupted."
-// when its file is not there, cannot be opened or is no text, and then leaves
-// its lists as they were. A file larger than FileLimits allow or with more
+// The loaders read their files as FileText reads them, TABs as blanks. Each
+// shows "<file> file missing." or "<file> file corrupted." when its file is
+// not there, cannot be opened or is no text, and then leaves its lists as
+// they were. A file larger than FileLimits allow or with more
 // records than it may hold is damaged: "<file> file corrupted.", and the
 // records within the limits are kept. So is a newspaper without a story and a
 // worksheet file with fewer than the 21 worksheets, an empty one included:

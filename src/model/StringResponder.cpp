@@ -104,20 +104,14 @@ bool StringResponder::LoadFromFile(const QString& path, const QString& alternati
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly))
     throw std::runtime_error("answer file cannot be opened: " + path.toStdString());
-  QByteArray bytes = file.read(kMaxFileBytes + 1);
+  const QByteArray bytes = file.read(kMaxFileBytes + 1);
   if (file.error() != QFileDevice::NoError)
     throw std::runtime_error("answer file unreadable: " + path.toStdString());
-  bool whole = true;
-  if (bytes.size() > kMaxFileBytes) {
-    // Only whole lines within the limit; a line cut off might be a key
-    // without the end of its answer.
-    whole = false;
-    qsizetype end = std::max(bytes.lastIndexOf('\n', kMaxFileBytes - 1), bytes.lastIndexOf('\r', kMaxFileBytes - 1));
-    bytes.truncate(end + 1);
-  }
-  const std::optional<QString> read = Globals::FileText(bytes);
-  if (!read) return false;
-  QString text = *read;
+  // A line ends at CR as well as LF here; TAB parts keys from answers.
+  const Globals::LimitedText read = Globals::FileTextWithin(bytes, kMaxFileBytes, Globals::Tabs::Keep, true);
+  if (!read.text) return false;
+  bool whole = !read.cut;
+  QString text = *read.text;
   if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
 
   // Everything is parsed and counted before the first text is stored; the

@@ -40,12 +40,14 @@ class StringResponder {
   // or there is a fallback answer.
   bool CanAnswer(const QString& question) const;
   // Reads the file at path and appends what its lines hold through
-  // AddResponse and AddRandom; a leading byte-order mark is dropped. Returns
-  // true when the whole file was taken, false when it is damaged: a file
-  // larger than kMaxFileBytes, or whose lines would store more than
+  // AddResponse and AddRandom. Its text is read as Globals::FileText reads a
+  // data file, TABs kept: UTF-8, or UTF-16 after its byte-order mark, a line
+  // that is no UTF-8 as Windows-1252, other control characters as blanks.
+  // Returns true when the whole file was taken, false when it is damaged: a
+  // file larger than kMaxFileBytes, or whose lines would store more than
   // kMaxEntries texts, gives the whole lines within those limits; a file that
-  // is no text (see Globals::FileText) gives nothing. A file that is missing
-  // or cannot be read throws std::runtime_error and adds nothing.
+  // is no text (it holds a NUL) gives nothing. A file that is missing or
+  // cannot be read throws std::runtime_error and adds nothing.
   virtual bool LoadFromFile(const QString& path, const QString& alternativeSeparator,
                             const QString& fieldSeparator);
 

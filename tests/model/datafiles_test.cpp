@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
+#include <map>
 #include <optional>
 
 #include <QDir>
@@ -13,6 +15,7 @@
 #include "model/Globals.h"
 #include "model/Preferences.h"
 #include "model/Resources.h"
+#include "model/StringResponder.h"
 #include "support/DamagedFiles.h"
 #include "support/Fakes.h"
 
@@ -231,9 +234,8 @@ TEST_F(DataFiles, NewspaperAndWorksheetsNotFitToUseAreToldOnce) {
   const Case cases[] = {
       {"a newspaper without a story", "Newspaper.txt", "Headline only\nNo star.\n", "Newspaper.txt file corrupted.", 0},
       {"a newspaper of blank lines", "Newspaper.txt", "\n\n\n", "Newspaper.txt file corrupted.", 0},
-      {"a story with a Latin-1 pound sign", "Newspaper.txt", "Prices\nA chip costs \xA3" "5.\n*\n",
-       "Newspaper.txt file corrupted.", 0},
-      {"a story with a NUL byte", "Newspaper.txt", QByteArray("Prices\nA chip\0 costs 5.\n*\n", 25),
+      {"a story with a Latin-1 pound sign", "Newspaper.txt", "Prices\nA chip costs \xA3" "5.\n*\n", "", 1},
+      {"a NUL byte: no text", "Newspaper.txt", QByteArray("Prices\nA chip\0 costs 5.\n*\n", 25),
        "Newspaper.txt file corrupted.", 0},
       {"a story cut off inside a character", "Newspaper.txt", "Prices\nCosts \xE2\x82", "Newspaper.txt file corrupted.",
        0},
@@ -301,28 +303,111 @@ TEST_F(DataFiles, DamagedCopiesOfTheShippedNewspaperAndWorksheetsAreToldOnce) {
   }
 }
 
-TEST(FileText, OnlyUtf8TextWithLineControlsIsText) {
+namespace {
+
+// UTF-16 of a text, in either byte order, after its byte-order mark.
+QByteArray utf16(const QString& text, bool little) {
+  QByteArray out = little ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+  for (const QChar c : text) {
+    const char high = char(c.unicode() >> 8), low = char(c.unicode() & 0xFF);
+    out += little ? low : high;
+    out += little ? high : low;
+  }
+  return out;
+}
+
+// A text as a Windows editor saves it, in Windows-1252: Latin-1 and the
+// characters the tests use from its bytes 80 to 9F.
+QByteArray windows1252(const QString& text) {
+  const std::map<char16_t, char> high = {{u'\u20AC', '\x80'}, {u'\u2018', '\x91'}, {u'\u2019', '\x92'},
+                                         {u'\u201C', '\x93'}, {u'\u201D', '\x94'}, {u'\u2013', '\x96'},
+                                         {u'\u2014', '\x97'}};
+  QByteArray out;
+  for (const QChar c : text) {
+    if (c.unicode() < 0x100) out += char(c.unicode());
+    else out += high.at(c.unicode());
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST(FileText, EveryEditorsTextIsRead) {
   struct Case {
     const char* name;
     QByteArray bytes;
+    std::optional<QString> blanked;  // with TABs as blanks
+    std::optional<QString> tabbed;   // with TABs kept
+  };
+  const auto same = [](const char* utf8) { return std::optional<QString>(QString::fromUtf8(utf8)); };
+  const Case cases[] = {
+      {"nothing", "", QString(), QString()},
+      {"plain lines", "One\tTwo\r\nThree\rFour\n", same("One Two\r\nThree\rFour\n"), same("One\tTwo\r\nThree\rFour\n")},
+      {"pound, euro and a replacement character written as such", "\xC2\xA3 \xE2\x82\xAC \xEF\xBF\xBD",
+       same("£ € \uFFFD"), same("£ € \uFFFD")},
+      {"UTF-8 byte-order mark", "\xEF\xBB\xBFHi", same("Hi"), same("Hi")},
+      {"Latin-1 pound", "\xA3" "5", same("£5"), same("£5")},
+      {"Windows quotes, dash and euro", "\x93Hi\x94 it\x92s \x96 \x80" "5",
+       same("\u201CHi\u201D it\u2019s \u2013 \u20AC5"), same("\u201CHi\u201D it\u2019s \u2013 \u20AC5")},
+      // Each line on its own: UTF-8 where it is UTF-8.
+      {"a UTF-8 line between Windows lines", "caf\xE9\ncaf\xC3\xA9\r\n\xE9t\xE9\r\xE2\x82\xAC",
+       same("café\ncafé\r\nété\r€"), same("café\ncafé\r\nété\r€")},
+      {"cut off inside a character", "5 \xE2\x82", same("5 \u00E2\u201A"), same("5 \u00E2\u201A")},
+      {"overlong slash", "\xC0\xAF", same("\u00C0\u00AF"), same("\u00C0\u00AF")},
+      {"bytes Windows-1252 leaves undefined", "a\x81" "b\x8D" "c\x8F" "d\x90" "e\x9D", same("a b c d e "),
+       same("a b c d e ")},
+      {"escape", "a\x1B[0m", same("a [0m"), same("a [0m")},
+      {"form feed, bell, DEL", "a\fb\ac\x7F", same("a b c "), same("a b c ")},
+      {"C1 control in UTF-8", "a\xC2\x85" "b", same("a b"), same("a b")},
+      {"NUL", QByteArray("a\0b", 3), std::nullopt, std::nullopt},
+      {"random bytes", testing_support::RandomBytes(4096), std::nullopt, std::nullopt},
+      {"UTF-16, little end first", utf16(QString::fromUtf8("Hi\t£\r\n“€” \U0001F600\f."), true),
+       same("Hi £\r\n“€” \U0001F600 ."), same("Hi\t£\r\n“€” \U0001F600 .")},
+      {"UTF-16, big end first", utf16(QString::fromUtf8("Hi\t£\r\n“€” \U0001F600\f."), false),
+       same("Hi £\r\n“€” \U0001F600 ."), same("Hi\t£\r\n“€” \U0001F600 .")},
+      {"UTF-16 ending in half a character", utf16(QStringLiteral("Hi"), true) + 'x', same("Hi\uFFFD"),
+       same("Hi\uFFFD")},
+      {"UTF-16 holding U+0000", utf16(QString::fromUtf8("a\0b", 3), true), std::nullopt, std::nullopt},
+      {"a byte-order mark alone", "\xFF\xFE", QString(), QString()},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Globals::FileText(c.bytes, Globals::Tabs::Blank), c.blanked) << c.name;
+    EXPECT_EQ(Globals::FileText(c.bytes, Globals::Tabs::Keep), c.tabbed) << c.name;
+  }
+}
+
+TEST(FileText, AFileLongerThanItsLimitGivesItsWholeLinesWithin) {
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+    qint64 limit;
+    bool crEndsLine;
     std::optional<QString> text;
+    bool cut;
   };
   const Case cases[] = {
-      {"nothing", "", QString()},
-      {"plain lines", "One\tTwo\r\nThree\rFour\n", QStringLiteral("One\tTwo\r\nThree\rFour\n")},
-      {"pound, euro and a replacement character written as such", "\xC2\xA3 \xE2\x82\xAC \xEF\xBF\xBD",
-       QStringLiteral("£ € \uFFFD")},
-      {"byte-order mark", "\xEF\xBB\xBFHi", QStringLiteral("Hi")},
-      {"Latin-1 pound", "\xA3" "5", std::nullopt},
-      {"cut off inside a character", "5 \xE2\x82", std::nullopt},
-      {"overlong slash", "\xC0\xAF", std::nullopt},
-      {"NUL", QByteArray("a\0b", 3), std::nullopt},
-      {"escape", "a\x1B[0m", std::nullopt},
-      {"form feed", "a\fb", std::nullopt},
-      {"C1 control", "a\xC2\x85" "b", std::nullopt},
-      {"random bytes", testing_support::RandomBytes(4096), std::nullopt},
+      {"within", "ab\ncd", 5, false, QStringLiteral("ab\ncd"), false},
+      {"one byte more", "ab\ncd\n", 5, false, QStringLiteral("ab\n"), true},
+      {"a line end last within", "ab\ncd\nef", 6, false, QStringLiteral("ab\ncd\n"), true},
+      {"CR inside a line", "ab\rcd\nef", 7, false, QStringLiteral("ab\rcd\n"), true},
+      {"CR ending a line", "ab\rcd", 4, true, QStringLiteral("ab\r"), true},
+      {"CR inside the only line", "ab\rcd", 4, false, QString(), true},
+      {"no line end within", "abcdef\n", 5, false, QString(), true},
+      {"a Windows line cut", "ab\n\xE9t\xE9\n", 5, false, QStringLiteral("ab\n"), true},
+      {"a UTF-8 character cut", "ab\nc\xC3\xA9\n", 5, false, QStringLiteral("ab\n"), true},
+      {"UTF-16 cut inside a pair", utf16(QString::fromUtf8("a\n\U0001F600\n"), true), 8, false, QStringLiteral("a\n"),
+       true},
+      {"UTF-16 cut inside a unit", utf16(QString::fromUtf8("a\nbc\n"), true), 9, false, QStringLiteral("a\n"), true},
+      {"a NUL past the limit", QByteArray("ab\ncd\0", 6), 4, false, QStringLiteral("ab\n"), true},
+      {"a NUL within", QByteArray("ab\0\ncd\n", 7), 5, false, std::nullopt, true},
   };
-  for (const Case& c : cases) EXPECT_EQ(Globals::FileText(c.bytes), c.text) << c.name;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Globals::LimitedText read =
+        Globals::FileTextWithin(c.bytes.left(c.limit + 1), c.limit, Globals::Tabs::Keep, c.crEndsLine);
+    EXPECT_EQ(read.text, c.text);
+    EXPECT_EQ(read.cut, c.cut);
+  }
 }
 
 TEST(ShownTexts, AStoryOrWorksheetIsThereOnlyWithItsHeadAndText) {
@@ -537,4 +622,151 @@ TEST_F(ShippedContent, AdviceFilesLoadWithoutMessages) {
   for (const auto& text : advice)
     for (const QString& symbol : {QStringLiteral("$"), QStringLiteral("£"), QStringLiteral("€")})
       EXPECT_FALSE(text.contains(symbol)) << text.toStdString();
+}
+
+namespace {
+
+// One content in the forms a teacher's editor may save it in, the line ends
+// of content being "\n": what each form reads as must be what the UTF-8 form
+// reads as.
+struct Form {
+  const char* name;
+  std::function<QByteArray(const QString&)> bytes;
+  bool text;  // false: no text, nothing read
+};
+
+QByteArray withLineIn1252(const QString& content, int line) {
+  QStringList lines = content.split(QLatin1Char('\n'));
+  QByteArray out;
+  for (int i = 0; i < lines.size(); ++i)
+    out += (i == line ? windows1252(lines.at(i)) : lines.at(i).toUtf8()) + (i + 1 < lines.size() ? "\n" : "");
+  return out;
+}
+
+// A blank inside each of the first lines given as another control character.
+QString withControlsForBlanks(QString content) {
+  const char16_t controls[] = {u'\f', u'\x1B', u'\a', u'\x0B', u'\x7F', u'\x85'};
+  qsizetype from = 0;
+  for (const char16_t c : controls) {
+    const qsizetype blank = content.indexOf(QLatin1Char(' '), from);
+    if (blank < 0) break;
+    content[blank] = QChar(c);
+    from = content.indexOf(QLatin1Char('\n'), blank) + 1;
+    if (from <= 0) break;
+  }
+  return content;
+}
+
+const Form kForms[] = {
+    {"UTF-8", [](const QString& t) { return t.toUtf8(); }, true},
+    {"UTF-8 with its byte-order mark", [](const QString& t) { return "\xEF\xBB\xBF" + t.toUtf8(); }, true},
+    {"one line in Windows-1252", [](const QString& t) { return withLineIn1252(t, 1); }, true},
+    {"the first line in Windows-1252", [](const QString& t) { return withLineIn1252(t, 0); }, true},
+    {"all in Windows-1252", [](const QString& t) { return windows1252(t); }, true},
+    {"UTF-16, little end first", [](const QString& t) { return utf16(t, true); }, true},
+    {"UTF-16, big end first", [](const QString& t) { return utf16(t, false); }, true},
+    {"UTF-16 with Windows line ends",
+     [](const QString& t) { return utf16(QString(t).replace(QLatin1Char('\n'), QStringLiteral("\r\n")), true); }, true},
+    {"control characters for blanks", [](const QString& t) { return withControlsForBlanks(t).toUtf8(); }, true},
+    {"a NUL: no text", [](const QString& t) { return t.toUtf8() + QByteArray(1, '\0'); }, false},
+};
+
+const QString kAnswers = QString::fromUtf8(
+    "pound\tPrices are in £, not in €.\n"
+    "quote/curly\t“Curly” quotes/It’s a café – “menu” and all.\n"
+    "\tAsk me about prices or quotes.\n");
+const QString kNews = QString::fromUtf8(
+    "Prices in £ and €\n"
+    "A chip costs £5, “or so”, say traders.\n"
+    "*\n"
+    "Café opens – with a “menu”\n"
+    "It’s a café with a view.\n"
+    "*\n");
+
+}  // namespace
+
+TEST_F(DataFiles, TheAnswersAndTheNewspaperReadTheSameInEveryEditorsForm) {
+  const QString answersPath = m_Dir.filePath(QStringLiteral("Responses.txt"));
+  for (const Form& form : kForms) {
+    SCOPED_TRACE(form.name);
+    write(QStringLiteral("Responses.txt"), form.bytes(kAnswers));
+    StringResponder answers;
+    EXPECT_EQ(answers.LoadFromFile(answersPath, QStringLiteral("/"), QStringLiteral("\t")), form.text);
+    prompts.shown.clear();
+    const QStringList stories = texts(QStringLiteral("Newspaper.txt"), form.bytes(kNews));
+    if (!form.text) {
+      EXPECT_TRUE(answers.SearchFor().isEmpty());
+      EXPECT_TRUE(answers.RandomResponse().isEmpty());
+      EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("Newspaper.txt file corrupted.")});
+      EXPECT_TRUE(stories.isEmpty());
+      EXPECT_TRUE(Globals::NewsHeadlines.empty());
+      continue;
+    }
+    EXPECT_EQ(answers.SearchFor(), (QStringList{"pound", "quote", "quote", "curly", "curly"}));
+    const QString prices = QString::fromUtf8("Prices are in £, not in €.");
+    const QString curly = QString::fromUtf8("“Curly” quotes");
+    const QString cafe = QString::fromUtf8("It’s a café – “menu” and all.");
+    EXPECT_EQ(answers.RespondWith(), (QStringList{prices, curly, cafe, curly, cafe}));
+    EXPECT_EQ(answers.RandomResponse(), QStringList{QStringLiteral("Ask me about prices or quotes.")});
+    EXPECT_TRUE(prompts.shown.empty()) << prompts.messages().join(" | ").toStdString();
+    EXPECT_EQ(toList(Globals::NewsHeadlines),
+              (QStringList{QString::fromUtf8("Prices in £ and €"), QString::fromUtf8("Café opens – with a “menu”")}));
+    EXPECT_EQ(stories, (QStringList{QString::fromUtf8("A chip costs £5, “or so”, say traders.\n\n"),
+                                    QString::fromUtf8("It’s a café with a view.\n\n")}));
+  }
+}
+
+// One line of the shipped answers or newspaper saved by a Windows editor
+// costs nothing of the rest: every shipped answer and story is still there,
+// and the new line reads as it was meant.
+TEST_F(DataFiles, OneWindowsLineInAShippedFileCostsNothingElse) {
+  const QString shipped = QStringLiteral(MARLET_SOURCE_DIR "/resources/");
+  auto bytesOf = [&](const char* name) {
+    QFile f(shipped + QString::fromUtf8(name));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+    return f.readAll();
+  };
+  const QString answersPath = m_Dir.filePath(QStringLiteral("Responses.txt"));
+  StringResponder original;
+  ASSERT_TRUE(original.LoadFromFile(shipped + QStringLiteral("Responses.txt"), QStringLiteral("/"), QStringLiteral("\t")));
+  ASSERT_FALSE(original.RandomResponse().isEmpty());
+  const QByteArray answers = bytesOf("Responses.txt");
+  const QByteArray news = bytesOf("Newspaper.txt");
+  const QStringList shippedStories = texts(QStringLiteral("Newspaper.txt"), news);
+  ASSERT_FALSE(shippedStories.isEmpty());
+  ASSERT_TRUE(prompts.shown.empty());
+
+  struct Case {
+    const char* name;
+    QByteArray answers, news;
+  };
+  const Case cases[] = {
+      {"a Windows-1252 line added", answers + "pound\tPrices are in \xA3.\n",
+       news + "Prices in \xA3\n\x93" "Dear\x94, say traders.\n*\n"},
+      {"a Windows-1252 line first", "pound\tPrices are in \xA3.\n" + answers,
+       "Prices in \xA3\n\x93" "Dear\x94, say traders.\n*\n" + news},
+      {"a form feed added", answers + "pound\tPrices are in \xC2\xA3.\f\n",
+       news + "Prices in \xC2\xA3\n\xE2\x80\x9C" "Dear\xE2\x80\x9D, say traders.\f\n*\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    write(QStringLiteral("Responses.txt"), c.answers);
+    StringResponder r;
+    EXPECT_TRUE(r.LoadFromFile(answersPath, QStringLiteral("/"), QStringLiteral("\t")));
+    const bool first = QByteArray(c.name).endsWith("first");
+    // A blank at the end of an answer is trimmed with its field.
+    const QString pound = QString::fromUtf8("Prices are in £.");
+    EXPECT_EQ(r.SearchFor(), first ? QStringList{"pound"} + original.SearchFor() : original.SearchFor() + QStringList{"pound"});
+    EXPECT_EQ(r.RespondWith(),
+              first ? QStringList{pound} + original.RespondWith() : original.RespondWith() + QStringList{pound});
+    EXPECT_EQ(r.RandomResponse(), original.RandomResponse());
+
+    prompts.shown.clear();
+    const QStringList stories = texts(QStringLiteral("Newspaper.txt"), c.news);
+    EXPECT_TRUE(prompts.shown.empty()) << prompts.messages().join(" | ").toStdString();
+    const QString story =
+        QString::fromUtf8("“Dear”, say traders.") + (QByteArray(c.name).contains("form") ? " " : "") + "\n\n";
+    EXPECT_EQ(stories, first ? QStringList{story} + shippedStories : shippedStories + QStringList{story});
+    EXPECT_EQ(Globals::NewsHeadlines.size(), Globals::NewsStories.size());
+  }
 }

@@ -56,6 +56,18 @@ QStringList fallbackAnswers() {
   return out;
 }
 
+// A text as a Windows editor saves it "as Unicode": UTF-16, little end
+// first, after its byte-order mark.
+QByteArray utf16(const QByteArray& utf8) {
+  const QString text = QString::fromUtf8(utf8);
+  QByteArray out("\xFF\xFE");
+  for (const QChar c : text) {
+    out += char(c.unicode() & 0xFF);
+    out += char(c.unicode() >> 8);
+  }
+  return out;
+}
+
 class MeetingTest : public SecretaryTest {
  protected:
   // Opens the meeting from the office's hot spot; script runs while it is shown.
@@ -336,6 +348,30 @@ TEST_F(MeetingTest, AFileWithoutFallbacksIsToldAndSheSaysSheCannotHelp) {
   Preferences::SpeechOn = false;
 }
 
+// A teacher adds a line to her answers in a Windows editor: the line reads
+// as it was written, and every other answer stays.
+TEST_F(MeetingTest, AnAnswerAddedInAWindowsEditorIsHers) {
+  QFile shipped(kShippedResources + QStringLiteral("/Responses.txt"));
+  ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+  const QByteArray original = shipped.readAll();
+  const QString question = QStringLiteral("What is a quid?");
+  ASSERT_TRUE(keyedAnswers(question).isEmpty());
+  UseResources(resources.path());
+  PutResource(QStringLiteral("Responses.txt"),
+              original + "quid\tA quid is \xA3" "1, \x93one pound\x94 \x96 it\x92s slang.\r\n");
+  SecretaryDialogWindow& w = Open();
+  EXPECT_TRUE(prompts.shown.empty()) << prompts.messages().join(" | ").toStdString();
+  Ask(w, question);
+  EXPECT_EQ(w.Discussion()->toPlainText(), QString::fromUtf8("A quid is £1, “one pound” – it’s slang."));
+  for (const QString& other : {QStringLiteral("How do I get a loan?"), QStringLiteral("Qwerty zxcv?")}) {
+    w.Entry()->clear();
+    Ask(w, other);
+    const QStringList drawn = keyedAnswers(other).isEmpty() ? fallbackAnswers() : keyedAnswers(other);
+    EXPECT_TRUE(drawn.contains(w.Discussion()->toPlainText())) << w.Discussion()->toPlainText().toStdString();
+  }
+  EXPECT_TRUE(prompts.shown.empty());
+}
+
 // A damaged answers file is told once a run; she answers every question with
 // what could be read of it, and where that gives nothing, says she cannot
 // help: the last-resort message never comes from her.
@@ -358,14 +394,20 @@ TEST_F(MeetingTest, ADamagedAnswerFileIsToldOnceARunAndEveryQuestionIsAnswered) 
     bool grown;        // the shipped file over and over, up to 50 MB
     QByteArray bytes;  // else the file's bytes
     Gives keyedGives, unkeyedGives;
+    bool told = true;  // told as corrupted
   };
   const Case cases[] = {
       {"50 MB", true, {}, Gives::FileAnswer, Gives::Fallback},
       {"random bytes", false, testing_support::RandomBytes(64 * 1024), Gives::CannotHelp, Gives::CannotHelp},
       {"empty", false, QByteArray(), Gives::CannotHelp, Gives::CannotHelp},
-      // An accented letter in Latin-1: no UTF-8 text, so nothing of it is taken.
-      {"Latin-1", false, original + "caf\xe9\tUn caf\xe9.\n", Gives::CannotHelp, Gives::CannotHelp},
       {"first half", false, original.left(original.size() / 2), Gives::FileAnswer, Gives::CannotHelp},
+      // Not damaged: a line in Latin-1 or Windows-1252 reads as its editor
+      // meant it, a form feed as a blank, a file saved as UTF-16 as itself.
+      {"a Latin-1 line", false, original + "caf\xe9\tUn caf\xe9.\n", Gives::FileAnswer, Gives::Fallback, false},
+      {"a Windows-1252 line first", false, "pound\tPrices are in \xA3, \x93" "dear\x94.\n" + original, Gives::FileAnswer,
+       Gives::Fallback, false},
+      {"a form feed", false, original + "\f\n", Gives::FileAnswer, Gives::Fallback, false},
+      {"UTF-16", false, utf16(original), Gives::FileAnswer, Gives::Fallback, false},
   };
   UseResources(resources.path());
   Preferences::SpeechOn = false;
@@ -383,7 +425,7 @@ TEST_F(MeetingTest, ADamagedAnswerFileIsToldOnceARunAndEveryQuestionIsAnswered) 
       SCOPED_TRACE(meeting);
       prompts.shown.clear();
       SecretaryDialogWindow& w = Open();
-      EXPECT_EQ(prompts.messages(), meeting == 1 ? QStringList{corrupted} : QStringList());
+      EXPECT_EQ(prompts.messages(), meeting == 1 && c.told ? QStringList{corrupted} : QStringList());
       EXPECT_TRUE(w.isVisible());
       prompts.shown.clear();
       for (const auto& [question, gives] : {std::pair{keyed, c.keyedGives}, std::pair{unkeyed, c.unkeyedGives}}) {
