@@ -86,6 +86,14 @@ bool StringResponder::CanAnswer(const QString& question) const {
                      [&](const QString& key) { return occursIn(key, question); });
 }
 
+QStringList StringResponder::AnswersTo(const QString& question) const {
+  QStringList answers;
+  for (qsizetype k = 0; k < m_SearchFor.size(); ++k) {
+    if (occursIn(m_SearchFor.at(k), question)) answers << checkedAt(m_RespondWith, k);
+  }
+  return answers.isEmpty() ? m_RandomResponse : answers;
+}
+
 QString StringResponder::FindMatch(const QString& question) const {
   std::vector<qsizetype> matches;
   for (qsizetype k = 0; k < m_SearchFor.size(); ++k) {

@@ -39,6 +39,11 @@ class StringResponder {
   // Whether FindMatch has an answer to draw for question: a key occurs in it,
   // or there is a fallback answer.
   bool CanAnswer(const QString& question) const;
+  // Every answer FindMatch draws from for question, one entry a pair, each
+  // as likely as the others: the answers of the pairs whose key occurs in
+  // it, in stored order, or, when no key occurs, the fallback answers. Empty
+  // when there is nothing to draw.
+  QStringList AnswersTo(const QString& question) const;
   // Reads the file at path and appends what its lines hold through
   // AddResponse and AddRandom. Its text is read as Globals::FileText reads a
   // data file, TABs kept: UTF-8, or UTF-16 after its byte-order mark, a line

@@ -19,6 +19,7 @@
 #include "secretary/TalkingHead.h"
 #include "secretary/SecretaryFixture.h"
 #include "platform/ProgramEnd.h"
+#include "platform/Random.h"
 #include "support/DamagedFiles.h"
 
 namespace secretary_tests {
@@ -370,6 +371,51 @@ TEST_F(MeetingTest, AnAnswerAddedInAWindowsEditorIsHers) {
     EXPECT_TRUE(drawn.contains(w.Discussion()->toPlainText())) << w.Discussion()->toPlainText().toStdString();
   }
   EXPECT_TRUE(prompts.shown.empty());
+}
+
+// A random source that answers its draws from a script, 0 once it runs out.
+class ScriptedDraws final : public platform::RandomSource {
+ public:
+  explicit ScriptedDraws(std::vector<qint64> script) : m_Script(std::move(script)) { platform::setRandom(this); }
+  ~ScriptedDraws() override { platform::setRandom(nullptr); }
+  qint64 lessThan(qint64) override { return m_Next < m_Script.size() ? m_Script[m_Next++] : 0; }
+  double number() override { return 0.0; }
+
+ private:
+  std::vector<qint64> m_Script;
+  std::size_t m_Next = 0;
+};
+
+// A "/" too many in her answers (an easy slip when editing them) leaves an
+// empty answer: she never shows it, nor says it, but another answer of the
+// question, or that she cannot help.
+TEST_F(MeetingTest, SheNeverGivesAnEmptyAnswer) {
+  UseResources(resources.path());
+  PutResource(QStringLiteral("Responses.txt"),
+              "loan\tSee the bank about a loan./\nprice\t/\n\t/Ask me about loans.\n");
+  Preferences::SpeechOn = true;
+  SecretaryDialogWindow& w = Open();
+  EXPECT_TRUE(prompts.shown.empty()) << prompts.messages().join(" | ").toStdString();
+  const struct {
+    const char* question;
+    std::vector<qint64> draws;  // the first draws the empty answer
+    QString shown;
+  } asked[] = {
+      {"How do I get a loan?", {1, 0}, QStringLiteral("See the bank about a loan.")},
+      {"What is the weather?", {0, 0}, QStringLiteral("Ask me about loans.")},
+      {"What is the price?", {0}, kCannotHelp},
+  };
+  QStringList said;
+  for (const auto& a : asked) {
+    SCOPED_TRACE(a.question);
+    ScriptedDraws draws(a.draws);
+    Ask(w, QString::fromUtf8(a.question));
+    EXPECT_EQ(w.Discussion()->toPlainText(), a.shown);
+    said << QStringLiteral("Kal: ") + a.shown;
+    EXPECT_EQ(speech.channelTexts(), said);
+  }
+  EXPECT_TRUE(prompts.shown.empty()) << prompts.messages().join(" | ").toStdString();
+  Preferences::SpeechOn = false;
 }
 
 // A damaged answers file is told once a run; she answers every question with

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/CheckedArray.h"
 #include "model/GameState.h"
 #include "model/Globals.h"
 #include "model/StringResponder.h"
@@ -29,6 +30,11 @@ QString accountantSymbol() {
   }
 }
 
+// Whether an answer of the secretary's would show nothing in her discussion
+// area: as it is shown, in the player's currency, it holds no more than
+// blanks.
+bool showsNothing(const QString& answer) { return Globals::WithCurrencySymbol(answer).trimmed().isEmpty(); }
+
 bool moraleSays(const char* word) {
   return GameState::CurrentMoraleDescription.contains(QLatin1String(word), Qt::CaseInsensitive);
 }
@@ -42,8 +48,16 @@ QString Greeting(int hour) {
 }
 
 QString SecretaryAnswer(const StringResponder& answers, const QString& question) {
-  if (!answers.CanAnswer(question)) return QString::fromUtf8(kSecretaryCannotHelp);
-  return answers.FindMatch(question);
+  const QString cannotHelp = QString::fromUtf8(kSecretaryCannotHelp);
+  if (!answers.CanAnswer(question)) return cannotHelp;
+  const QString drawn = answers.FindMatch(question);
+  if (!showsNothing(drawn)) return drawn;
+  // Drawn again among those that show something: with the first draw, each
+  // of them is then as likely as the others.
+  QStringList others = answers.AnswersTo(question);
+  others.removeIf(showsNothing);
+  if (others.isEmpty()) return cannotHelp;
+  return checkedAt(others, platform::random().lessThan(qint64(others.size())));
 }
 
 qint64 RemarkChoice(double u) { return std::isfinite(u) && u >= 0.5 ? 2 : 1; }

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "model/rules/Advisers.h"
 #include "model/GameState.h"
 #include "model/Globals.h"
@@ -92,6 +97,97 @@ TEST_F(AdvisersTest, TheSecretaryAnswersEveryQuestionWhateverHerAnswersHold) {
     EXPECT_NO_THROW(answer = Rules::SecretaryAnswer(*c.answers, QString::fromUtf8(c.question)));
     EXPECT_EQ(answer, c.expected);
   }
+}
+
+// A random source that answers its draws from a script (0 once it runs
+// out) and records the range of each.
+class ScriptedDraws final : public platform::RandomSource {
+ public:
+  explicit ScriptedDraws(std::vector<qint64> script) : m_Script(std::move(script)) { platform::setRandom(this); }
+  ~ScriptedDraws() override { platform::setRandom(nullptr); }
+  qint64 lessThan(qint64 n) override {
+    ranges.push_back(n);
+    return m_Next < m_Script.size() ? m_Script[m_Next++] : 0;
+  }
+  double number() override { return 0.0; }
+  std::vector<qint64> ranges;
+
+ private:
+  std::vector<qint64> m_Script;
+  std::size_t m_Next = 0;
+};
+
+// Answers read from a file as a teacher wrote it.
+StringResponder answersOf(const QByteArray& file) {
+  QTemporaryDir dir;
+  QFile f(dir.filePath(QStringLiteral("Responses.txt")));
+  EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(file);
+  f.close();
+  StringResponder answers;
+  EXPECT_TRUE(answers.LoadFromFile(f.fileName(), QStringLiteral("/"), QStringLiteral("\t")));
+  return answers;
+}
+
+// A "/" too many in the answers file stores an empty answer; she never shows
+// one: she draws again among the answers of that question that show
+// something, or, when there are none, says she cannot help.
+TEST_F(AdvisersTest, TheSecretaryNeverGivesAnEmptyAnswer) {
+  const QString cannotHelp = QString::fromUtf8(Rules::kSecretaryCannotHelp);
+  struct Case {
+    const char* name;
+    QByteArray file;
+    const char* question;
+    std::vector<qint64> draws;
+    std::vector<qint64> ranges;  // of the draws made
+    QString expected;
+    qint64 currency = 1;
+  };
+  const Case cases[] = {
+      {"a slash at the end, the answer drawn", "loan\tSee the bank./\n\tPardon?\n", "A LOAN?", {0}, {2},
+       "See the bank."},
+      {"a slash at the end, the empty answer drawn", "loan\tSee the bank./\n\tPardon?\n", "A LOAN?", {1, 0}, {2, 1},
+       "See the bank."},
+      {"two slashes side by side", "loan\tA.//B.\n", "loan", {1, 1}, {3, 2}, "B."},
+      {"empty answers of two lines", "loan\t/A.\nbank\tB./\n", "bank loan", {3, 1}, {4, 2}, "B."},
+      {"a slash first among the fallbacks", "loan\tA.\n\t/Pardon?\n", "the weather", {0, 0}, {2, 1}, "Pardon?"},
+      {"blanks only", "loan\tA./  /B.\n", "loan", {1, 1}, {3, 2}, "B."},
+      {"nothing but a slash for a key", "price\t/\n\tPardon?\n", "the price", {0}, {2}, cannotHelp},
+      {"nothing but a slash for the fallbacks", "loan\tA.\n\t/\n", "the weather", {1}, {2}, cannotHelp},
+      // A lone "$" shows nothing where the player's own symbol is empty.
+      {"a lone dollar, no symbol", "loan\t$/Ten $ a week.\n", "loan", {0, 0}, {2, 1}, "Ten $ a week.", 3},
+      {"a lone dollar, a symbol", "loan\t$/Ten $ a week.\n", "loan", {0}, {2}, "$", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Globals::ccurrency = c.currency;
+    Globals::currencysymbol.clear();
+    const StringResponder answers = answersOf(c.file);
+    ScriptedDraws draws(c.draws);
+    EXPECT_EQ(Rules::SecretaryAnswer(answers, QString::fromUtf8(c.question)), c.expected);
+    EXPECT_EQ(draws.ranges, c.ranges);
+  }
+  Globals::ccurrency = 1;
+}
+
+// Whatever she draws first, the answer is one that shows something, and
+// every such answer can come.
+TEST_F(AdvisersTest, EveryAnswerThatShowsSomethingCanComeAndNoOther) {
+  const StringResponder answers = answersOf("loan\t/A.//B./ \nbank\tC./\n");
+  const QStringList shows = {QStringLiteral("A."), QStringLiteral("B."), QStringLiteral("C.")};
+  QStringList seen;
+  const qint64 pairs = answers.AnswersTo(QStringLiteral("bank loan")).size();
+  ASSERT_EQ(pairs, 7);
+  for (qint64 first = 0; first < pairs; ++first) {
+    for (qint64 second = 0; second < qint64(shows.size()); ++second) {
+      ScriptedDraws draws({first, second});
+      const QString answer = Rules::SecretaryAnswer(answers, QStringLiteral("bank loan"));
+      EXPECT_TRUE(shows.contains(answer)) << first << " " << second << ": \"" << answer.toStdString() << '"';
+      if (!seen.contains(answer)) seen << answer;
+    }
+  }
+  seen.sort();
+  EXPECT_EQ(seen, shows);
 }
 
 TEST_F(AdvisersTest, TheMeetingTextTakesTheClockAndTheRandomSource) {
