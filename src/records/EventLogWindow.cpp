@@ -14,7 +14,7 @@
 #include "model/GameState.h"
 #include "model/Globals.h"
 #include "model/Preferences.h"
-#include "platform/FileNames.h"
+#include "model/rules/BusinessLog.h"
 #include "platform/Printing.h"
 #include "platform/Prompts.h"
 #include "platform/widgets/FormKit.h"
@@ -98,7 +98,7 @@ void EventLogWindow::PrintPushButton_Action() {
 }
 
 void EventLogWindow::SavePushButton_Action() {
-  const QString suggested = platform::fileNameFrom(Preferences::CompanyName) + QStringLiteral(" Log.txt");
+  const QString suggested = Rules::LogFileName(Preferences::CompanyName);
   const QString path = platform::prompts().saveFile(
       QStringLiteral("Save Business Log"), QStringLiteral("Save the business log  under this name:"),
       QDir(GameFiles::DocumentsFolder()).filePath(suggested), QString());

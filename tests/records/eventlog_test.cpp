@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -207,7 +208,13 @@ TEST_F(EventLogTest, SaveSuggestsTheCompanyNameInTheDocumentsFolder) {
       {"Revov Adiduvira", "Revov Adiduvira Log.txt"},
       {"", " Log.txt"},
       {"A/B", "A-B Log.txt"},
-      {"../Up\tHigh", "..-Up-High Log.txt"},
+      // Never a hidden file, nor a name shown backwards.
+      {"../Up\tHigh", "-Up-High Log.txt"},
+      {".Hidden Co", "Hidden Co Log.txt"},
+      {QString::fromUtf8("\xE2\x80\xAE" "Co LTR"), "Co LTR Log.txt"},
+      // The settings take a name of 255 characters: the suggestion is cut to
+      // a name the game can save, and save over.
+      {QString(255, u'n'), QString(240, u'n') + " Log.txt"},
   };
   for (const auto& r : rows) {
     Preferences::CompanyName = r.company;
@@ -225,6 +232,32 @@ TEST_F(EventLogTest, SaveSuggestsTheCompanyNameInTheDocumentsFolder) {
   }
   EXPECT_TRUE(prompts.shown.empty());
   EXPECT_EQ(documents.entryList(QDir::Files), filesBefore);
+}
+
+// The name suggested for the longest company name is one the file system
+// takes, for a first save and for a save over it.
+TEST_F(EventLogTest, TheLongestNameSuggestedSavesAndSavesOver) {
+  for (const QString& company : {QString(255, u'n'), QString(255, QChar(0x00F1)),
+                                 QString::fromUtf8("\xF0\x9F\x98\x80").repeated(100)}) {
+    Preferences::CompanyName = company;
+    prompts.dialogs.clear();
+    QString suggested;
+    for (int save = 1; save <= 2; ++save) {
+      SCOPED_TRACE(save);
+      whileOpen([&](EventLogWindow& w) {
+        prompts.files.push_back(QString());  // cancelled, to learn the name suggested
+        QTest::mouseClick(w.SavePushButton(), Qt::LeftButton);
+        suggested = QFileInfo(prompts.dialogs.back().start).fileName();
+        prompts.files.push_back(path(suggested));
+        QTest::mouseClick(w.SavePushButton(), Qt::LeftButton);
+      });
+      EXPECT_TRUE(prompts.shown.empty()) << prompts.messages().join(" | ").toStdString();
+      EXPECT_TRUE(bytesOf(path(suggested)).startsWith("Business Log for "));
+    }
+    EXPECT_TRUE(suggested.endsWith(" Log.txt"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{suggested});
+    QFile::remove(path(suggested));
+  }
 }
 
 TEST_F(EventLogTest, SaveWritesTheTextAreaByteForByte) {

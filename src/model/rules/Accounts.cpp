@@ -135,7 +135,7 @@ QString SpreadsheetText(const std::vector<QStringList>& rows) {
 }
 
 QString SpreadsheetFileName(const QString& companyName) {
-  return platform::fileNameFrom(companyName) + QStringLiteral(" Spreadsheet.txt");
+  return platform::suggestedFileName(companyName, QStringLiteral(" Spreadsheet.txt"));
 }
 
 bool WriteSpreadsheet(const QString& path, const QString& text) {

@@ -68,8 +68,9 @@ QString SpreadsheetField(const QString& cell);
 // "\n".
 QString SpreadsheetText(const std::vector<QStringList>& rows);
 
-// The name the save dialog suggests: the company name, with "/" and control
-// characters made "-", and " Spreadsheet.txt".
+// The name the save dialog suggests: the company name and " Spreadsheet.txt",
+// made a name the file system takes as platform::suggestedFileName makes it
+// ("/" and control characters made "-", no leading dot, cut to fit).
 QString SpreadsheetFileName(const QString& companyName);
 
 // Writes text to path as UTF-8: a complete new file, or an existing file of

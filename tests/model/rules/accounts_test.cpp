@@ -225,6 +225,30 @@ TEST(AccountsSpreadsheet, RowsAreWrittenWithoutTheFirstRowAndColumnAndWithTheirF
   EXPECT_EQ(Rules::SpreadsheetFileName("A/B\nC"), "A-B-C Spreadsheet.txt");
 }
 
+// The name the export suggests is one the file system takes: not hidden,
+// and cut to fit with " Spreadsheet.txt" kept.
+TEST(AccountsSpreadsheet, TheSuggestedNameFitsTheFileSystemAndIsNeverHidden) {
+  const struct {
+    const char* name;
+    QString company, suggested;
+  } rows[] = {
+      {"no name", "", " Spreadsheet.txt"},
+      {"a dot first", ".Hidden Co", "Hidden Co Spreadsheet.txt"},
+      {"a path", "../../etc/passwd", "-..-etc-passwd Spreadsheet.txt"},
+      {"a right-to-left override", QString::fromUtf8("\xE2\x80\xAE" "Co LTR"), "Co LTR Spreadsheet.txt"},
+      // The settings take a name of 255 characters; a file the game saves
+      // over takes 248 bytes.
+      {"255 letters", QString(255, u'n'), QString(232, u'n') + " Spreadsheet.txt"},
+      {"255 letters of two bytes", QString(255, u'\u00F1'), QString(116, u'\u00F1') + " Spreadsheet.txt"},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    const QString name = Rules::SpreadsheetFileName(r.company);
+    EXPECT_EQ(name, r.suggested);
+    EXPECT_LE(name.toUtf8().size(), 248);
+  }
+}
+
 TEST(AccountsSpreadsheet, WritingReplacesTheFileOrLeavesItAsItWas) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
