@@ -595,6 +595,21 @@ const std::vector<Claim>& claims() {
        {rule(1, "the weekly interest on that loan at the starting rate", [](const Match& m) {
           return fig(double(Rules::WeeklyInterest(qint64(m.v(0)), game->rate)));
         }, true)}},
+      {"yearly rate ÷ {N} ÷ \\d",
+       {of(0, "the rate is a percentage: the divisor of balance times rate", [](F) {
+          const qint64 balance = 52000000;
+          return double(balance) / 52.0 / double(Rules::WeeklyInterest(balance, 1.0));
+        })}},
+      {"at {N}% and at {N}%",
+       {rate(0), of(1, "the rate after the bank doubles it", [](F) {
+          GameState::GameStateDefaults();
+          Rules::ApplyRandomEvent(0);
+          return GameState::LoanInterestRate;
+        })}},
+      {"owe {$}{N} at {N}%, a charge of {$}{N} a week",
+       {rate(1), rule(2, "the weekly interest on that balance at the starting rate", [](const Match& m) {
+          return fig(double(Rules::WeeklyInterest(qint64(m.v(0)), game->rate)));
+        }, true)}},
       {"rate ÷ 100 ÷ {N}", {of(0, "the weeks a year's interest is shared over", [](F f) { return double(f.interestWeeks); })}},
       {"rate, divided by 100 and then by {N}", {of(0, "the weeks a year's interest is shared over", [](F f) { return double(f.interestWeeks); })}},
       {"owe {$}{N} and pay {$}{N} a week, and the rate doubles to {N}%, repaying {$}{N} raises your charge to {$}{N} a week",
@@ -619,6 +634,7 @@ const std::vector<Claim>& claims() {
       {"{$}{N} for an apprentice, {$}{N} for (?:a )?production[- ]line (?:worker|staff) and {$}{N} for a manager",
        {minimumWage(0, G::Apprentice), minimumWage(1, G::ProductionLine), minimumWage(2, G::Manager)}},
       {"a number no higher than {N}", {of(0, "the highest morale", [](F f) { return f.moraleCap; })}},
+      {"and multiply by {N}; afterwards, check the Morale box", {of(0, "wage bill over capital times this is morale", [](F f) { return f.moraleTimes; })}},
       {"(?:[Ww]age (?:bill|Costs) ÷ (?:your )?capital × {N}|Wage Costs × {N} ÷ your capital)",
        {of(0, "wage bill over capital times this is morale", [](F f) { return f.moraleTimes; }),
         of(1, "wage bill over capital times this is morale", [](F f) { return f.moraleTimes; })}},
@@ -747,16 +763,38 @@ const std::vector<Claim>& claims() {
        {of(0, "a price over this times the parts cost brings a warning", [](F f) { return f.tooHighTimes; }),
         of(1, "a price under this share of the parts cost brings a warning", [](F f) { return f.tooLowShare; })}},
       {"warning at {N} times the parts cost", {of(0, "a price over this times the parts cost brings a warning", [](F f) { return f.tooHighTimes; })}},
-      {"[Dd]emand is {N}, {N}, {N} or {N} \\(the Marketing Department graph shows it as {N} to {N}\\)",
+      {"[Dd]emand is {N}, {N}, {N} or {N} \\(the {N} heights of the curve on the Market Trends graph",
        {of(0, "the weakest demand", [](F f) { return *f.trends.begin(); }),
         of(1, "the second demand", [](F f) { return *std::next(f.trends.begin(), 1); }),
         of(2, "the third demand", [](F f) { return *std::next(f.trends.begin(), 2); }),
         of(3, "the strongest demand", [](F f) { return *f.trends.rbegin(); }),
-        of(4, "the weakest demand on the graph", [](F f) { return *f.trends.begin() * f.graphScale; }),
-        of(5, "the strongest demand on the graph", [](F f) { return *f.trends.rbegin() * f.graphScale; })}},
-      {"values from {N} to {N}",
-       {of(0, "the weakest demand on the graph", [](F f) { return *f.trends.begin() * f.graphScale; }),
-        of(1, "the strongest demand on the graph", [](F f) { return *f.trends.rbegin() * f.graphScale; })}},
+        of(4, "levels of demand", [](F f) { return double(f.trends.size()); })}},
+      {"each week it is {N}, {N}, {N} or {N}",
+       {of(0, "the weakest demand", [](F f) { return *f.trends.begin(); }),
+        of(1, "the second demand", [](F f) { return *std::next(f.trends.begin(), 1); }),
+        of(2, "the third demand", [](F f) { return *std::next(f.trends.begin(), 2); }),
+        of(3, "the strongest demand", [](F f) { return *f.trends.rbegin(); })}},
+      {"as a red curve, {N} weeks at a time",
+       {of(0, "weeks on a page of the market graph", [](F) { return double(Rules::MarketTrendPageAt(0).values.size()); })}},
+      {"its {N} levels, from lowest to highest, are demand {N}, {N}, {N} and {N}, and all {N} appear on every page",
+       {of(0, "levels of demand", [](F f) { return double(f.trends.size()); }),
+        of(1, "the weakest demand", [](F f) { return *f.trends.begin(); }),
+        of(2, "the second demand", [](F f) { return *std::next(f.trends.begin(), 1); }),
+        of(3, "the third demand", [](F f) { return *std::next(f.trends.begin(), 2); }),
+        of(4, "the strongest demand", [](F f) { return *f.trends.rbegin(); }),
+        of(5, "the fewest levels of demand a page of the market graph shows", [](F) {
+          std::size_t fewest = SIZE_MAX;
+          for (qint64 w = 0; w < GameState::kWeeks; ++w) {
+            const auto values = Rules::MarketTrendPageAt(w).values;
+            fewest = std::min(fewest, std::set<double>(values.begin(), values.end()).size());
+          }
+          return double(fewest);
+        })}},
+      {"high \\({N} and {N}\\) and low \\({N} and {N}\\) demand",
+       {of(0, "the third demand", [](F f) { return *std::next(f.trends.begin(), 2); }),
+        of(1, "the strongest demand", [](F f) { return *f.trends.rbegin(); }),
+        of(2, "the weakest demand", [](F f) { return *f.trends.begin(); }),
+        of(3, "the second demand", [](F f) { return *std::next(f.trends.begin(), 1); })}},
       {"weak (?:at |\\(){N}\\)? to strong (?:at |\\(){N}",
        {of(0, "the weakest demand", [](F f) { return *f.trends.begin(); }),
         of(1, "the strongest demand", [](F f) { return *f.trends.rbegin(); })}},
