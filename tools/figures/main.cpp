@@ -638,6 +638,7 @@ const std::vector<Claim>& claims() {
       {"(?:[Ww]age (?:bill|Costs) ÷ (?:your )?capital × {N}|Wage Costs × {N} ÷ your capital)",
        {of(0, "wage bill over capital times this is morale", [](F f) { return f.moraleTimes; }),
         of(1, "wage bill over capital times this is morale", [](F f) { return f.moraleTimes; })}},
+      {"Submit New Hires or Wages: wage bill ÷ capital × {N}", {of(0, "wage bill over capital times this is morale", [](F f) { return f.moraleTimes; })}},
       {"(?:times|multiplied by) {N}, and (?:it is )?never more than {N}",
        {of(0, "wage bill over capital times this is morale", [](F f) { return f.moraleTimes; }),
         of(1, "the highest morale", [](F f) { return f.moraleCap; })}},
