@@ -482,6 +482,47 @@ RepaymentAfterDoubling repayAfterDoubling(qint64 owed, qint64 repaid) {
   return r;
 }
 
+// The share of the loan below which a repayment after the doubling raises
+// the weekly charge.
+double raisingShare() {
+  const qint64 owed = 1000000;
+  const qint64 below = largestWhere(0, 1000, [](qint64 thousandths) {
+    const RepaymentAfterDoubling r = repayAfterDoubling(owed, owed / 1000 * thousandths);
+    return r.chargedAfter > r.charged;
+  });
+  return double(below + 1) / 1000.0;
+}
+
+// The morale that Submit on the hiring page works out when one apprentice
+// joins the starting team at the given capital, and its word.
+std::pair<double, QString> moraleAfterHiring(qint64 capital) {
+  GameState::GameStateDefaults();
+  GameState::CurrentCapital = capital;
+  Rules::HireStaff({1, 0, 0});
+  return {GameState::CurrentMorale, GameState::CurrentMoraleDescription};
+}
+
+// The price over the parts cost, when a large stock sold at it brings in at
+// least 97 per cent of the most that any price brings, in every week's demand,
+// without advertising and with one radio spot; none otherwise.
+double nearlyBestPrice(double times) {
+  const double cost = 1000.0;
+  const qint64 stock = 100000;
+  auto income = [&](double k, double factor, double trend) {
+    const qint64 price = std::llround(k * cost);
+    const double rate = Rules::RateOfSale(Rules::PriceFactor(cost, price), factor, trend);
+    return double(Rules::SaleOfTheWeek(stock, rate, price).income);
+  };
+  for (double trend : game->trends) {
+    for (const double factor : {0.0, marketingFactor(Rules::kRadioSpotPrice, trend)}) {
+      double most = 0;
+      for (int k = 100; k <= 400; ++k) most = std::max(most, income(k / 100.0, factor, trend));
+      if (income(times, factor, trend) < 0.97 * most) return NAN;
+    }
+  }
+  return times;
+}
+
 const std::vector<Claim>& claims() {
   using G = Grade;
   static const std::vector<Claim> list = {
@@ -685,7 +726,7 @@ const std::vector<Claim>& claims() {
        {rule(2, "computers that pass out of that many", [](const Match& m) {
           return fig(double(Rules::RunOutcome(qint64(m.v(3)), m.v(0), m.v(1)).passed));
         })}},
-      {"\\(efficiency \\+ morale\\) ÷ {N}",
+      {"\\(efficiency \\+ morale\\) [÷/] {N}",
        {of(0, "efficiency and morale are averaged over this many", [](F) {
           return 1.0 / Rules::RunOutcome(1000000, 1.0, 0.0).percentage;
         })}},
@@ -694,8 +735,8 @@ const std::vector<Claim>& claims() {
       {"never more than {N}\\. An order within the capability has efficiency {N}",
        {of(0, "the highest efficiency", [](F) { return Rules::StaffEfficiency(1000, 1); }),
         of(1, "the efficiency of an order within the capability", [](F) { return Rules::StaffEfficiency(24, 20); })}},
-      {"\\({N} when they can handle the order|: {N} when the order is within their capability",
-       {of(0, "the efficiency of an order within the capability", [](F) { return Rules::StaffEfficiency(24, 20); }),
+      {"in the run, never more than {N}|and {N} when the run is within their capability",
+       {of(0, "the highest efficiency", [](F) { return Rules::StaffEfficiency(1000, 1); }),
         of(1, "the efficiency of an order within the capability", [](F) { return Rules::StaffEfficiency(24, 20); })}},
       {"two runs of {N} in the same week bring the warning on the second",
        {rule(0, "a run that alone brings no warning at the start and twice over does", [](const Match& m) {
@@ -933,6 +974,68 @@ const std::vector<Claim>& claims() {
       {"\\| Staff growth \\| [^|]*\\(up to {N}\\)", {of(0, "the auditor's most staff points", [](F) { return double(staffPoints(1000)); })}},
       {"\\| Morale \\| [^|]*\\(up to {N}\\)", {of(0, "the auditor's most morale points", [](F) { return double(moralePoints("Very High")); })}},
       {"the auditor gives up to {N} points for it", {of(0, "the auditor's most position points", [](F) { return double(positionPoints(1)); })}},
+
+      // ---- morale worked out at Submit, overwork, runs, prices and the doubled rate (handbook, staff)
+      {"capital(?: then| at that moment)?,? (?:times|and multiply by) {N}",
+       {of(0, "wage bill over capital times this is morale", [](F f) { return f.moraleTimes; })}},
+      {"times {N}: above {N} is Okay",
+       {of(0, "wage bill over capital times this is morale", [](F f) { return f.moraleTimes; }), moraleAbove(1, 2)}},
+      {"capital has grown to {$}{N} and nobody has been hired: morale is still {N}, \"(?<w1>[A-Za-z ]+)\"\\. Hire one "
+       "apprentice and the wage bill becomes {$}{N} \\+ {$}{N} = {$}{N}, and morale is worked out again: {$}{N} / "
+       "{$}{N} x {N} comes to {N}, \"(?<w2>[A-Za-z ]+)\"",
+       {rule(1, "morale at the start, if the office names it by that word", [](const Match& m) {
+          return fig(m.text("w1") == game->moraleWord ? game->morale : NAN);
+        }),
+        wageBill(2), wage(3, G::Apprentice),
+        money(4, "the wage bill after one apprentice more", [](F f) { return double(f.wageBill + f.wages[0]); }),
+        money(5, "the wage bill after one apprentice more", [](F f) { return double(f.wageBill + f.wages[0]); }),
+        rule(6, "the capital the apprentice is hired at", [](const Match& m) { return fig(m.v(0)); }, true),
+        of(7, "wage bill over capital times this is morale", [](F f) { return f.moraleTimes; }),
+        rule(8, "morale after hiring one apprentice at that capital, if the office names it by that word", [](const Match& m) {
+          const auto [morale, word] = moraleAfterHiring(qint64(m.v(0)));
+          return fig(m.text("w2") == word ? morale : NAN);
+        })}},
+      {"morale falls to {N}, {N} or {N} times what it was",
+       {of(0, "the cut in morale of an order within 0.8", [](F) { return penaltyAt(0.9); }),
+        of(1, "the cut in morale of a larger order", [](F) { return penaltyAt(0.7); }),
+        of(2, "the cut in morale of the largest orders", [](F) { return penaltyAt(0.5); })}},
+      {"orders pass {N} times the capability", {warning(0)}},
+      {"starting team \\(capability {N}\\) and morale {N}, a run of {N} computers passes {N} of them, but a run of {N} "
+       "\\(efficiency {N}\\) passes only {N}",
+       {capability(0), startMorale(1),
+        rule(3, "computers of that run that pass at the start", [](const Match& m) {
+          const auto units = qint64(m.v(2));
+          return fig(double(Rules::RunOutcome(units, Rules::StaffEfficiency(game->capability, units), game->morale).passed));
+        }),
+        rule(5, "the efficiency of that run at the start", [](const Match& m) {
+          return fig(Rules::StaffEfficiency(game->capability, qint64(m.v(4))));
+        }),
+        rule(6, "computers of that run that pass at the start", [](const Match& m) {
+          const auto units = qint64(m.v(4));
+          return fig(double(Rules::RunOutcome(units, Rules::StaffEfficiency(game->capability, units), game->morale).passed));
+        })}},
+      {"(?:about )?{N} times(?: the parts cost)? or more,? (?:sells nothing|nothing sells)|at about {N} times nobody buys",
+       {of(0, "the price over the parts cost from which nothing sells", [](F f) { return 1.0 / f.priceFactorFloor; }),
+        of(1, "the price over the parts cost from which nothing sells", [](F f) { return 1.0 / f.priceFactorFloor; })}},
+      {"about {N} times (?:the parts cost|that cost),? earns the most|up to about {N} times that cost",
+       {rule(0, "a price over the parts cost that earns nearly the most from a stock", [](const Match& m) { return fig(nearlyBestPrice(m.v(0))); }),
+        rule(1, "a price over the parts cost that earns nearly the most from a stock", [](const Match& m) { return fig(nearlyBestPrice(m.v(1))); })}},
+      {"with {$}{N} owed at {$}{N} a week, repaying {$}{N} makes it {$}{N} a week",
+       {rule(1, "the weekly interest on that loan at the starting rate", [](const Match& m) {
+          return fig(double(repayAfterDoubling(qint64(m.v(0)), qint64(m.v(2))).charged));
+        }, true),
+        rule(3, "the weekly interest on what is left after that repayment at the doubled rate", [](const Match& m) {
+          return fig(double(repayAfterDoubling(qint64(m.v(0)), qint64(m.v(2))).chargedAfter));
+        }, true)}},
+      {"\\(even one of {$}{N}\\), which charges the new rate",
+       {rule(0, "a repayment after the doubling that still sets the doubled rate's charge", [](const Match& m) {
+          const RepaymentAfterDoubling r = repayAfterDoubling(5200, qint64(m.v(0)));
+          return fig(r.chargedAfter > r.charged ? m.v(0) : NAN);
+        }, true)}},
+      {"repayment of less than {N} of what you owe therefore raises|repay more than {N}(?: of what you owe)?,? or leave the loan alone",
+       {of(0, "the share of the loan below which a repayment after the doubling raises the charge", [](F) { return raisingShare(); }),
+        of(1, "the share of the loan below which a repayment after the doubling raises the charge", [](F) { return raisingShare(); })}},
+      {"after the sales of week {N}", {weeks(0)}},
 
       // ---- the worksheets
       {"holds {N} worksheets(?:: {N} about the game itself under The Game, from Strategy to Evaluation, and {N} about)?",
