@@ -191,7 +191,9 @@ TEST_F(StringResponderTest, ADamagedFileGivesTheWholeLinesWithinTheLimits) {
       {"empty", testing_support::Damage::Empty, {}, true, 0, 0},
       {"random bytes", testing_support::Damage::RandomBytes, {}, false, 0, 0},
       {"50 MB", testing_support::Damage::Huge, {}, false, -1, -1},
-      {"a Latin-1 pound sign", std::nullopt, "price\tIt costs \xA3" "5.\n\tAsk me.\n", false, 0, 0},
+      // A line that is no UTF-8 is read as Windows-1252, not dropped.
+      {"a Latin-1 pound sign", std::nullopt, "price\tIt costs \xA3" "5.\n\tAsk me.\n", true, 1, 1},
+      {"a NUL: no text", std::nullopt, QByteArray("price\tIt costs 5.\n\tAsk") + '\0' + "me.\n", false, 0, 0},
       {"too many pairs", std::nullopt, multiplying, false, 1, 0},
       {"too many bytes", std::nullopt, overLimit, false, fillers, 1},
       {"too many bytes in one line", std::nullopt, QByteArray(StringResponder::kMaxFileBytes + 1, 'x'), false, 0, 0},
@@ -226,6 +228,9 @@ TEST_F(StringResponderTest, ADamagedFileGivesTheWholeLinesWithinTheLimits) {
       // The file over and over: what was read begins as the shipped answers do.
       EXPECT_EQ(r.SearchFor().mid(0, shipped.SearchFor().size()), shipped.SearchFor());
       EXPECT_EQ(r.RespondWith().mid(0, shipped.RespondWith().size()), shipped.RespondWith());
+    }
+    if (QByteArray(c.name) == "a Latin-1 pound sign") {
+      EXPECT_EQ(r.RespondWith(), QStringList{QStringLiteral("It costs \u00a3" "5.")});
     }
     if (QByteArray(c.name) == "too many pairs") {
       EXPECT_EQ(r.SearchFor(), list({"fine"}));
@@ -437,7 +442,7 @@ struct StudentQuestion {
 };
 
 const char* const kQuestionFixtures[] = {"secretary-questions.txt", "secretary-student-questions.txt",
-                                         "secretary-how-to-questions.txt"};
+                                         "secretary-how-to-questions.txt", "secretary-own-words-questions.txt"};
 
 // The fixture's questions; a line that does not follow the format is a
 // failure of its own, so a mistyped line cannot pass unchecked.
@@ -512,6 +517,76 @@ TEST_F(StringResponderTest, StudentQuestionsDrawOnlyAnswersThatHoldTheirWords) {
                                        << "\" can draw an answer without \"" << missing.toStdString()
                                        << "\" (through " << keysReaching(r, q.question, answer).toStdString()
                                        << "): " << answer.toStdString();
+      }
+    }
+  }
+}
+
+// Whether a key of the answers occurs in question: it gets a keyed answer,
+// not a fallback.
+bool reachesAKey(const StringResponder& r, const QString& question) {
+  return std::any_of(r.SearchFor().begin(), r.SearchFor().end(), [&](const QString& key) {
+    return !key.isEmpty() && question.contains(key, Qt::CaseInsensitive);
+  });
+}
+
+// The texts an answer puts in double quotes, straight or curly; balanced is
+// false when a quote is left open, which would hide what follows it.
+QStringList quotedTexts(const QString& answer, bool& balanced) {
+  static const QRegularExpression quoted(QStringLiteral("\"([^\"]*)\"|\u201C([^\u201D]*)\u201D"));
+  QStringList texts;
+  for (auto it = quoted.globalMatch(answer); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    texts << (m.capturedStart(1) >= 0 ? m.captured(1) : m.captured(2));
+  }
+  balanced = answer.count(u'"') % 2 == 0 && answer.count(QChar(0x201C)) == answer.count(QChar(0x201D));
+  return texts;
+}
+
+// A text in double quotes in an answer is a question the secretary suggests
+// asking, and every fallback answer suggests at least one. Each suggestion,
+// typed as it stands, must reach a keyed answer: one that only brings
+// another fallback sends the student round in a circle.
+TEST_F(StringResponderTest, EveryQuestionSheSuggestsReachesAKeyedAnswer) {
+  const StringResponder r = shippedResponder();
+  const QStringList all = r.RespondWith() + r.RandomResponse();
+  for (const QString& answer : std::set<QString>(all.begin(), all.end())) {
+    bool balanced = true;
+    const QStringList suggested = quotedTexts(answer, balanced);
+    EXPECT_TRUE(balanced) << "a quote left open: " << answer.toStdString();
+    if (r.RandomResponse().contains(answer)) {
+      EXPECT_FALSE(suggested.isEmpty()) << "a fallback that suggests no question in quotes: " << answer.toStdString();
+    }
+    for (const QString& question : suggested) {
+      EXPECT_FALSE(question.trimmed().isEmpty()) << "empty quotes in: " << answer.toStdString();
+      EXPECT_TRUE(reachesAKey(r, question)) << "\"" << question.toStdString()
+                                            << "\" gets only a fallback, suggested in: " << answer.toStdString();
+    }
+  }
+}
+
+// A question about paying a loan back draws only answers that lead with
+// paying back: each names Loan Repayments, and before Loan Applications where
+// it names both pages. A broad key such as "loan" fires for these questions
+// too, and an answer that starts with borrowing sends the student to the page
+// that lends more.
+TEST_F(StringResponderTest, QuestionsAboutRepayingLeadWithRepaying) {
+  const StringResponder r = shippedResponder();
+  const char* const questions[] = {
+      "How do I repay my loan?",        "how do i pay back the loan",   "How can I pay off my debt?",
+      "how do i pay the bank back",     "can I pay back part of my loan", "how do I pay back what I borrowed",
+      "how do i clear the loan",        "how much do i owe the bank",     "I want to repay a bank loan",
+      "should i pay off my loan early", "Repaying loans?",
+  };
+  for (const char* q : questions) {
+    const QString question = QString::fromUtf8(q);
+    ASSERT_TRUE(reachesAKey(r, question)) << q;
+    for (const QString& answer : r.AnswersTo(question)) {
+      const qsizetype repaying = answer.indexOf(QStringLiteral("Loan Repayments"));
+      const qsizetype borrowing = answer.indexOf(QStringLiteral("Loan Applications"));
+      EXPECT_GE(repaying, 0) << q << ": " << answer.toStdString();
+      if (borrowing >= 0) {
+        EXPECT_LT(repaying, borrowing) << q << " leads with borrowing: " << answer.toStdString();
       }
     }
   }

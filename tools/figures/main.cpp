@@ -482,6 +482,34 @@ RepaymentAfterDoubling repayAfterDoubling(qint64 owed, qint64 repaid) {
   return r;
 }
 
+// The largest run the starting team builds at full efficiency.
+double largestFullRun(const Figures& f) {
+  return double(largestWhere(1, 100000, [&f](qint64 n) { return Rules::StaffEfficiency(f.capability, n) >= 1.0; }));
+}
+
+// How many spots of the given price lift a week's sales as one television
+// spot does, at every level of demand; none when no number of them does.
+double spotsLike(qint64 price) {
+  for (qint64 n = 1; n <= 100; ++n) {
+    const bool alike = std::all_of(game->trends.begin(), game->trends.end(), [&](double demand) {
+      return std::abs(marketingFactor(n * price, demand) - marketingFactor(Rules::kTVSpotPrice, demand)) < 1e-12;
+    });
+    if (alike) return double(n);
+  }
+  return NAN;
+}
+
+// The morale at or below which the staff's strike can happen.
+double strikeMorale() {
+  const double was = GameState::CurrentMorale;
+  const double edge = edgeBetween([](double m) {
+    GameState::CurrentMorale = m;
+    return Rules::RandomEventTakesPlace(7);
+  });
+  GameState::CurrentMorale = was;
+  return edge;
+}
+
 // The share of the loan below which a repayment after the doubling raises
 // the weekly charge.
 double raisingShare() {
@@ -599,10 +627,8 @@ const std::vector<Claim>& claims() {
            [](F f) { return double(largestWhere(0, 100000, [&f](qint64 n) { return !Rules::ExceedsCapability(n, f.capability); })); }),
         of(4, "the smallest week's orders that bring the warning at the start",
            [](F f) { return double(largestWhere(0, 100000, [&f](qint64 n) { return !Rules::ExceedsCapability(n, f.capability); }) + 1); })}},
-      {"starting capability of {N}, up to {N} computers a week is safe",
-       {capability(0), of(1, "the largest week's orders without the warning at the start", [](F f) {
-          return double(largestWhere(0, 100000, [&f](qint64 n) { return !Rules::ExceedsCapability(n, f.capability); }));
-        })}},
+      {"starting capability of {N}, a run of up to {N} computers",
+       {capability(0), of(1, "the largest run without extra failures at the start", [](F f) { return largestFullRun(f); })}},
       {"about {N} computers a week without rushing", {capability(0)}},
       {"adds up to {N}, so it can take an order of about {N} computers", {capability(0), capability(1)}},
       {"team of {N} has a capability of {N}", {staff(0), capability(1)}},
@@ -1051,6 +1077,51 @@ const std::vector<Claim>& claims() {
       {"{N} worksheets about playing Marlet", {of(0, "worksheets about the game", [](F f) { return double(f.gameWorksheets); })}},
       {"{N} worksheets about computers and business",
        {of(0, "worksheets from Simulations to Web Design", [](F f) { return double(f.worksheets - f.gameWorksheets - 1); })}},
+
+      // ---- the secretary's answers
+      {"[Aa] run above {N} fails more", {of(0, "the largest run without extra failures at the start", [](F f) { return largestFullRun(f); })}},
+      {"you start with parts for {N} computers", {partsFor(0)}},
+      {"[Yy]ou start with {N}: ", {staff(0)}},
+      {"{N} grades of staff", {of(0, "grades of staff", [](F) { return double(Rules::kAllGrades.size()); })}},
+      {"depends on {N} things added together", {of(0, "the figures of the sale are averaged over this many", [](F f) { return f.saleDivisor; })}},
+      {"needs {N} monitor, {N} power supply, {N} SIMMS, {N} printed circuit boards, {N} hard disk, {N} floppy disk, {N} CDROM "
+       "drive and {N} input and output components",
+       {part(0, 0, "parts per computer"), part(1, 1, "parts per computer"), part(2, 2, "parts per computer"),
+        part(3, 3, "parts per computer"), part(4, 4, "parts per computer"), part(5, 5, "parts per computer"),
+        part(6, 6, "parts per computer"), part(7, 7, "parts per computer")}},
+      {"orders above {N} times it bring a warning|orders within {N} times it so that morale is not cut", {warning(0), warning(1)}},
+      {"bring the warning from {N} on, as {N} times {N} is {N}",
+       {of(0, "the smallest week's orders that bring the warning at the start",
+           [](F f) { return double(largestWhere(0, 100000, [&f](qint64 n) { return !Rules::ExceedsCapability(n, f.capability); }) + 1); }),
+        warning(1), capability(2),
+        of(3, "the starting capability times the warning's factor", [](F f) { return f.capability * f.warningTimes; })}},
+      {"[Bb]elow about {N} times the parts cost",
+       {of(0, "the price over the parts cost from which nothing sells", [](F f) { return 1.0 / f.priceFactorFloor; })}},
+      {"a {$}{N} television spot does what {N} {$}{N} newspaper spots or {N} {$}{N} radio spots do",
+       {tv(0), of(1, "newspaper spots whose advertising does what a television spot's does", [](F) { return spotsLike(Rules::kNewspaperSpotPrice); }),
+        paper(2), of(3, "radio spots whose advertising does what a television spot's does", [](F) { return spotsLike(Rules::kRadioSpotPrice); }),
+        radio(4)}},
+      {"each further {$}{N} adds about as much again",
+       {money(0, "the advertising spending that doubles its effect's first part", [](F f) { return f.advertDivisor; })}},
+      {"times {N}, divided by (?:today's|your) capital",
+       {of(0, "wage bill over capital times this is morale", [](F f) { return f.moraleTimes; })}},
+      {"wage bill must be more than a {N} of your capital",
+       {of(0, "the share of the capital a wage bill passes for High morale", [](F f) { return f.moraleAbove[3] / f.moraleTimes; })}},
+      {"At {N} or less your staff may strike", {of(0, "the morale at or below which the staff may strike", [](F) { return strikeMorale(); })}},
+      {"(?:repay|repayment of) more than {N}(?: of (?:what you owe|the loan))? (?:or the charge goes up|lowers it|or leave it alone)",
+       {of(0, "the share of the loan below which a repayment after the doubling raises the charge", [](F) { return raisingShare(); })}},
+      {"[Ll]oan of up to {$}{N}|[Bb]orrow up to {$}{N}", {ceiling(0), ceiling(1)}},
+      {"manager costs {$}{N} a week for {N} capability, a production line worker {$}{N} for {N} and an apprentice {$}{N} for {N}",
+       {wage(0, G::Manager), weight(1, G::Manager), wage(2, G::ProductionLine), weight(3, G::ProductionLine),
+        wage(4, G::Apprentice), weight(5, G::Apprentice)}},
+      {"{N} apprentices, {N} production line workers and a manager",
+       {level(0, G::Apprentice), level(1, G::ProductionLine)}},
+      {"takes {N} SIMMS, and {N} each of the circuit boards and the input and output components",
+       {part(0, 2, "parts per computer"), part(1, 3, "parts per computer"), part(1, 7, "parts per computer")}},
+      {"[Nn]ewspaper adverts are spots of {$}{N}", {paper(0)}},
+      {"efficiency falls below {N}, a big order may need temporary staff at the weekly close, which costs you {$}{N}",
+       {of(0, "the efficiency below which temporary staff may be needed", [](F f) { return f.temporaryStaffBelow; }),
+        money(1, "the temporary staff's bill", [](F f) { return double(f.eventAmount[5]); })}},
   };
   return list;
 }
