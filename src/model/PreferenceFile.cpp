@@ -21,6 +21,7 @@
 #include "model/rules/Settings.h"
 #include "platform/Guard.h"
 #include "platform/Numbers.h"
+#include "platform/PlainText.h"
 #include "platform/Prompts.h"
 
 namespace Preferences {
@@ -47,7 +48,9 @@ QString oneLine(const QString& text) {
 
 // A text of the file is one a player can have typed: no control character,
 // and no U+FFFD, which stands for bytes that were no UTF-8 text. A line of
-// random bytes is no company name.
+// random bytes is no company name. A text that passes keeps one line and its
+// direction as every name of the game does: a line or paragraph separator
+// becomes a blank and a control that turns text backwards is dropped.
 bool plainText(const QString& t) {
   return std::none_of(t.begin(), t.end(), [](QChar c) {
     return c.category() == QChar::Other_Control || c == QChar::ReplacementCharacter;
@@ -116,7 +119,9 @@ Visit(F...) -> Visit<F...>;
 // default.
 void readField(const Field& f, const std::optional<QString>& line) {
   std::visit(Visit{[&](QString* v) {
-                     *v = line && line->size() <= f.high && plainText(*line) ? *line : std::get<QString>(f.fallback);
+                     const bool typed = line && plainText(*line);
+                     const QString t = typed ? platform::plainName(*line) : QString();
+                     *v = typed && t.size() <= f.high ? t : std::get<QString>(f.fallback);
                    },
                    [&](qint64* v) {
                      const qint64 n = line ? platform::readInteger(*line) : 0;
@@ -134,7 +139,8 @@ void readField(const Field& f, const std::optional<QString>& line) {
 QString writeField(const Field& f) {
   return std::visit(Visit{[&](const QString* v) {
                             const QString t = oneLine(*v);
-                            return t.size() <= f.high && plainText(t) ? t : std::get<QString>(f.fallback);
+                            return t.size() <= f.high && plainText(t) ? platform::plainName(t)
+                                                                      : std::get<QString>(f.fallback);
                           },
                           [&](const qint64* v) {
                             return QString::number(inRange(f, double(*v)) ? *v : std::get<qint64>(f.fallback));

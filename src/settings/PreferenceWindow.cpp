@@ -247,7 +247,7 @@ void PreferenceWindow::DonePushButton_Action() {
   // currency in force and the symbol stored before this Done.
   if (Preferences::WorksheetType != oldworksheetpref) Globals::LoadWorksheets();
   Rules::RenameCompany(m_CompanyNameEditField->text());
-  Preferences::NewspaperName = m_NewspaperNameEditField->text();
+  Rules::RenameNewspaper(m_NewspaperNameEditField->text());
   Rules::StoreCurrencySymbol(m_CurrencyEf->text());
   Globals::gstrate = Rules::TaxRateOfText(m_GstEF->text());
   // A file that cannot be written is told once; the settings stay for the run.

@@ -384,6 +384,36 @@ TEST_F(PreferenceFile, ANameWithControlCharactersTakesTheDefault) {
   EXPECT_EQ(fileBytes(), defaultFile());
 }
 
+// A name that passes is kept as the game keeps every name: one line that
+// reads left to right. Separators become blanks and the controls that turn
+// text backwards are gone, as it is read and as it is written.
+TEST_F(PreferenceFile, ANameKeepsOneLineThatReadsLeftToRight) {
+  struct Case {
+    const char* name;
+    const char* line;
+    const char* kept;
+  };
+  const Case cases[] = {
+      {"line separator", "Two\xE2\x80\xA8Lines", "Two Lines"},
+      {"paragraph separator", "Two\xE2\x80\xA9Lines", "Two Lines"},
+      {"right-to-left override", "RTL \xE2\x80\xAE" "Co", "RTL Co"},
+      {"marks and isolates", "\xE2\x80\x8F" "Acme\xE2\x81\xA6 Ltd\xE2\x81\xA9\xE2\x80\x8E", "Acme Ltd"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    loadBytes(withLine(2, c.line));
+    EXPECT_EQ(Preferences::CompanyName, QString::fromUtf8(c.kept));
+    loadBytes(withLine(9, c.line));
+    EXPECT_EQ(Preferences::TopTen[1][0], QString::fromUtf8(c.kept));
+    EXPECT_EQ(Globals::kPricePoint, 1000);
+
+    Preferences::PreferenceDefaults();
+    Preferences::NewspaperName = QString::fromUtf8(c.line);
+    ASSERT_TRUE(Preferences::WritePreferenceFile());
+    EXPECT_EQ(fileBytes().split('\n').at(2), QByteArray(c.kept));
+  }
+}
+
 TEST_F(PreferenceFile, RandomFilesGiveNoTextsWithControlCharacters) {
   for (quint32 seed = 1; seed <= 200; ++seed) {
     // Random bytes with a line end now and then, so that every line gets some.

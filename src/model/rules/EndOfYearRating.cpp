@@ -11,6 +11,7 @@
 #include "model/Globals.h"
 #include "model/Services.h"
 #include "platform/Numbers.h"
+#include "platform/PlainText.h"
 
 namespace Rules {
 
@@ -116,7 +117,8 @@ QString TopTenNotEnteredSentence(const QString& companyName, qint64 capital, con
          QStringLiteral(", ") + companyName + QString::fromUtf8(bandOf(kNotEntered, capital).ending);
 }
 
-QString TopTenNameFor(const QString& typed, const QString& companyName) {
+QString TopTenNameFor(const QString& typedText, const QString& companyName) {
+  const QString typed = platform::plainName(typedText);
   if (typed.isEmpty()) return companyName;
   const QString upper = typed.toUpper();
   for (const char* word : kRejected)

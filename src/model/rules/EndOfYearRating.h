@@ -63,7 +63,10 @@ QString TopTenNotEnteredSentence(const QString& companyName, qint64 capital, con
 // company name when nothing was typed or the text holds a rejected word in
 // any letter case, even inside a longer word; otherwise the typed text in
 // title case (each word split at blanks gets an upper-case first letter and
-// lower-case others). Blanks are kept as typed.
+// lower-case others). Blanks are kept as typed. The typed text is first made
+// one plain line (platform::plainName), so a pasted tab or line separator is a
+// blank and no control that turns text backwards, or hides inside a word,
+// reaches the table.
 QString TopTenNameFor(const QString& typed, const QString& companyName);
 
 }  // namespace Rules

@@ -7,6 +7,7 @@
 #include "model/Globals.h"
 #include "model/Preferences.h"
 #include "platform/Numbers.h"
+#include "platform/PlainText.h"
 
 namespace Rules {
 
@@ -34,11 +35,14 @@ qint64 PositionOfPricePoint(qint64 pricePoint) {
   return std::clamp(platform::subClamped(kPriceOfNoPosition, pricePoint), kEasiestPosition, kHardestPosition);
 }
 
-void RenameCompany(const QString& name) {
+void RenameCompany(const QString& typed) {
+  const QString name = platform::plainName(typed);
   if (name == Preferences::CompanyName) return;
   Preferences::CompanyName = name;
   Globals::gsavegame = true;
 }
+
+void RenameNewspaper(const QString& typed) { Preferences::NewspaperName = platform::plainName(typed); }
 
 void StoreCurrencySymbol(const QString& typed) {
   if (Globals::ccurrency != 3) return;

@@ -25,9 +25,14 @@ qint64 PricePointOfPosition(qint64 position);
 // nearer end for a price outside 800 to 1250.
 qint64 PositionOfPricePoint(qint64 pricePoint);
 
-// The company's name as typed, an empty one included. The name is kept in
-// saved games, so a new name is a change to save.
-void RenameCompany(const QString& name);
+// The company's name as typed, an empty one included, kept as one line
+// that reads left to right (platform::plainName): a tab or line separator
+// pasted into it becomes a blank, a control that turns text backwards is
+// dropped. The name is kept in saved games, so a new name is a change to save.
+void RenameCompany(const QString& typed);
+
+// The newspaper's name as typed, kept as one plain line as the company's is.
+void RenameNewspaper(const QString& typed);
 
 // The player's own currency symbol as typed, stored while the currency is
 // "Other" (code 3): an empty one turns the currency into dollars ("$");

@@ -168,6 +168,12 @@ TEST(TopTenTable, NameForEntryFiltersAndTitleCases) {
       {"FUCK", "bright BYTE"},
       {"scunthorpe cock-ups", "bright BYTE"},
       {"Dic k", "Dic K"},
+      // One plain line that reads left to right, as every name of the game.
+      {"tab\tco", "Tab Co"},
+      {"two\xE2\x80\xA8lines", "Two Lines"},
+      {"RTL \xE2\x80\xAE" "oc", "Rtl Oc"},
+      {"\x1B\x07", "bright BYTE"},  // nothing left of it: the company name
+      {"di\xE2\x80\x8F" "ck", "bright BYTE"},  // a mark hidden inside a rejected word
   };
   for (const auto& c : cases)
     EXPECT_EQ(Rules::TopTenNameFor(QString::fromUtf8(c.typed), company), QString::fromUtf8(c.stored)) << c.typed;

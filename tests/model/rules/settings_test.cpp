@@ -93,15 +93,25 @@ TEST(SettingsRules, TaxRateReadsTheLeadingNumberAndShowsInShortestForm) {
 }
 
 // The name goes into saved games: a new one is a change to save, the same
-// one is none.
+// one is none. A name pasted with a tab, a line separator or a control that
+// turns text backwards is kept as one plain line that reads left to right.
 TEST(SettingsRules, ANewCompanyNameIsAChangeToSave) {
-  struct Case { const char* before; const char* typed; bool unsaved; };
-  const Case cases[] = {{"Nimbus", "Nimbus", false}, {"Nimbus", "Orbit", true}, {"Nimbus", "", true}, {"", "", false}};
+  struct Case { const char* before; const char* typed; const char* kept; bool unsaved; };
+  const Case cases[] = {{"Nimbus", "Nimbus", "Nimbus", false},
+                        {"Nimbus", "Orbit", "Orbit", true},
+                        {"Nimbus", "", "", true},
+                        {"", "", "", false},
+                        {"Nimbus", "Tab\tCo", "Tab Co", true},
+                        {"Nimbus", "Two\xE2\x80\xA8Lines\xE2\x80\xA9" "Co", "Two Lines Co", true},
+                        {"Nimbus", "RTL \xE2\x80\xAE" "Co\xE2\x81\xA9", "RTL Co", true},
+                        {"Nimbus", "Nimbus\xE2\x80\x8E", "Nimbus", false}};
   for (const Case& c : cases) {
     Preferences::CompanyName = QString::fromUtf8(c.before);
     Globals::gsavegame = false;
     Rules::RenameCompany(QString::fromUtf8(c.typed));
-    EXPECT_EQ(Preferences::CompanyName, QString::fromUtf8(c.typed));
+    EXPECT_EQ(Preferences::CompanyName, QString::fromUtf8(c.kept)) << c.typed;
     EXPECT_EQ(Globals::gsavegame, c.unsaved) << c.before << " to " << c.typed;
   }
+  Rules::RenameNewspaper(QStringLiteral("The\u2028Daily\tByte\u202E"));
+  EXPECT_EQ(Preferences::NewspaperName, "The Daily Byte");
 }
