@@ -606,9 +606,11 @@ TEST_F(ShippedContent, CatalogueAgreesWithTheGame) {
 }
 
 TEST_F(ShippedContent, AdviceFilesLoadWithoutMessages) {
+  // The week's remark comes from the first three in turn: a fourth would
+  // never be seen, so a lesson put there would be lost on every student.
   for (qint64 n = 0; n < 3; ++n) {
     Globals::LoadStaffDialog(n);
-    EXPECT_GE(Globals::StaffDialogs.at(n)->Dialogs.size(), 3u) << n;
+    EXPECT_EQ(Globals::StaffDialogs.at(n)->Dialogs.size(), 3u) << n;
   }
   Globals::LoadMarketingAdvice();
   EXPECT_GE(Globals::MarketingAdvice->Dialogs.size(), 6u);
