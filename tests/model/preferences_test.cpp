@@ -254,7 +254,7 @@ TEST_F(PreferenceFile, AnyCurrencyCodeIsKeptAndOnlyTheFourKnownOnesHaveASymbol) 
 void expectSaneValues() {
   for (const Preferences::Field& f : Preferences::Fields()) {
     SCOPED_TRACE(testing::Message() << "line " << f.line << ", " << f.name);
-    if (auto* text = std::get_if<QString*>(&f.value)) EXPECT_LE((*text)->size(), f.high);
+    if (auto* text = std::get_if<QString*>(&f.value)) { EXPECT_LE((*text)->size(), f.high); }
     if (auto* number = std::get_if<qint64*>(&f.value)) {
       EXPECT_GE(**number, f.low);
       EXPECT_LE(**number, f.high);
@@ -334,7 +334,7 @@ TEST_F(PreferenceFile, DamagedFilesStartWithSaneValuesAndAreLeftAsTheyAre) {
     const QFileInfo after(path());
     EXPECT_EQ(after.size(), before.size());
     EXPECT_EQ(after.lastModified(), before.lastModified());
-    if (c.huge == 0) EXPECT_TRUE(fileBytes() == c.file);
+    if (c.huge == 0) { EXPECT_TRUE(fileBytes() == c.file); }
   }
 }
 
@@ -451,9 +451,9 @@ TEST(PreferenceFields, EveryLineOnceWithItsDefaultInRange) {
   for (const Preferences::Field& f : Preferences::Fields()) {
     EXPECT_EQ(f.line, ++line) << f.name;
     EXPECT_EQ(f.value.index(), f.fallback.index()) << f.name;
-    if (auto* n = std::get_if<qint64>(&f.fallback)) EXPECT_TRUE(*n >= f.low && *n <= f.high) << f.name;
-    if (auto* r = std::get_if<float>(&f.fallback)) EXPECT_TRUE(*r >= f.low && *r <= f.high) << f.name;
-    if (auto* t = std::get_if<QString>(&f.fallback)) EXPECT_LE(t->size(), f.high) << f.name;
+    if (auto* n = std::get_if<qint64>(&f.fallback)) { EXPECT_TRUE(*n >= f.low && *n <= f.high) << f.name; }
+    if (auto* r = std::get_if<float>(&f.fallback)) { EXPECT_TRUE(*r >= f.low && *r <= f.high) << f.name; }
+    if (auto* t = std::get_if<QString>(&f.fallback)) { EXPECT_LE(t->size(), f.high) << f.name; }
   }
   EXPECT_EQ(line, Preferences::kPreferenceLines);
 }

@@ -351,8 +351,8 @@ TEST(ResourceFolder, BuildTreeFirstThenTheInstalledPlace) {
     ASSERT_TRUE(prefix.isValid());
     const QDir root(prefix.path());
     ASSERT_TRUE(root.mkpath("bin"));
-    if (c.beside) ASSERT_TRUE(root.mkpath("bin/resources"));
-    if (c.installed) ASSERT_TRUE(root.mkpath("share/marlet"));
+    if (c.beside) { ASSERT_TRUE(root.mkpath("bin/resources")); }
+    if (c.installed) { ASSERT_TRUE(root.mkpath("share/marlet")); }
     EXPECT_EQ(Resources::FolderFor(root.filePath("bin")), root.filePath(c.expected))
         << "beside " << c.beside << ", installed " << c.installed;
   }

@@ -294,7 +294,7 @@ TEST(NewsSheet, AnswerLinesRunDownToThirtyAboveTheFootAndOneAtLeast) {
     ASSERT_EQ(job.front().front().kind, Drawn::RoundRect);
     EXPECT_EQ(job.front().front().pen, 2);
     for (const Drawn& d : job.front())
-      if (d.kind == Drawn::Line) EXPECT_EQ(d.pen, 1);
+      if (d.kind == Drawn::Line) { EXPECT_EQ(d.pen, 1); }
   }
 }
 
