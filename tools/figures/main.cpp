@@ -487,6 +487,43 @@ double largestFullRun(const Figures& f) {
   return double(largestWhere(1, 100000, [&f](qint64 n) { return Rules::StaffEfficiency(f.capability, n) >= 1.0; }));
 }
 
+// A production run played as the office plays an order: the order joins the
+// week's running total (orderedBefore: what the week has ordered already),
+// the warning comes when that total is over 1.1 x the capability, and its cut
+// in morale (by the capability over this order alone) comes before the run,
+// which then builds at the efficiency of this order and the morale after the
+// cut. The morale after is what the next run meets, in this week or a later
+// one, until a Submit on New Hires or Wages works morale out again.
+struct OrderedRun {
+  bool warned = false;
+  qint64 passed = 0, failed = 0;
+  double morale = 0;  // after the order
+};
+OrderedRun orderedRun(qint64 units, qint64 capability, double morale, qint64 orderedBefore = 0) {
+  using namespace GameState;
+  CurrentStaffCapability = capability;
+  CurrentMorale = morale;
+  Globals::ppcumulativeweeklytotal = orderedBefore;
+  OrderedRun r;
+  Rules::TakeOrderIntoWeek(units);
+  if (Rules::ExceedsCapability(Globals::ppcumulativeweeklytotal, CurrentStaffCapability)) {
+    r.warned = true;
+    Rules::ApplyMoralePenalty(units);
+  }
+  const Rules::ProductionRun run =
+      Rules::RunOutcome(units, Rules::StaffEfficiency(CurrentStaffCapability, units), CurrentMorale);
+  r.passed = run.passed;
+  r.failed = run.failed;
+  r.morale = CurrentMorale;
+  Globals::ppcumulativeweeklytotal = 0;
+  return r;
+}
+// The run of a text that gives its efficiency rather than the capability:
+// the staff whose capability over the run makes that efficiency.
+OrderedRun orderedRunAtEfficiency(qint64 units, double efficiency, double morale) {
+  return orderedRun(units, qint64(std::llround(efficiency * double(units))), morale);
+}
+
 // How many spots of the given price lift a week's sales as one television
 // spot does, at every level of demand; none when no number of them does.
 double spotsLike(qint64 price) {
@@ -749,8 +786,8 @@ const std::vector<Claim>& claims() {
 
       // ---- production
       {"[Ww]ith efficiency {N} and morale {N}, {N} out of {N} pass",
-       {rule(2, "computers that pass out of that many", [](const Match& m) {
-          return fig(double(Rules::RunOutcome(qint64(m.v(3)), m.v(0), m.v(1)).passed));
+       {rule(2, "computers that pass out of that many, the order played through the office", [](const Match& m) {
+          return fig(double(orderedRunAtEfficiency(qint64(m.v(3)), m.v(0), m.v(1)).passed));
         })}},
       {"\\(efficiency \\+ morale\\) [÷/] {N}",
        {of(0, "efficiency and morale are averaged over this many", [](F) {
@@ -768,7 +805,7 @@ const std::vector<Claim>& claims() {
        {rule(0, "a run that alone brings no warning at the start and twice over does", [](const Match& m) {
           const auto run = qint64(m.v(0));
           const qint64 c = game->capability;
-          return fig(!Rules::ExceedsCapability(run, c) && Rules::ExceedsCapability(2 * run, c) ? m.v(0) : NAN);
+          return fig(!orderedRun(run, c, game->morale).warned && orderedRun(run, c, game->morale, run).warned ? m.v(0) : NAN);
         })}},
       {"no bigger than the capability, the efficiency is {N}",
        {of(0, "the efficiency of an order within the capability", [](F) { return Rules::StaffEfficiency(24, 20); })}},
@@ -1029,16 +1066,14 @@ const std::vector<Claim>& claims() {
       {"starting team \\(capability {N}\\) and morale {N}, a run of {N} computers passes {N} of them, but a run of {N} "
        "\\(efficiency {N}\\) passes only {N}",
        {capability(0), startMorale(1),
-        rule(3, "computers of that run that pass at the start", [](const Match& m) {
-          const auto units = qint64(m.v(2));
-          return fig(double(Rules::RunOutcome(units, Rules::StaffEfficiency(game->capability, units), game->morale).passed));
+        rule(3, "computers of that run that pass at the start, the order played through the office", [](const Match& m) {
+          return fig(double(orderedRun(qint64(m.v(2)), game->capability, game->morale).passed));
         }),
         rule(5, "the efficiency of that run at the start", [](const Match& m) {
           return fig(Rules::StaffEfficiency(game->capability, qint64(m.v(4))));
         }),
-        rule(6, "computers of that run that pass at the start", [](const Match& m) {
-          const auto units = qint64(m.v(4));
-          return fig(double(Rules::RunOutcome(units, Rules::StaffEfficiency(game->capability, units), game->morale).passed));
+        rule(6, "computers of that run that pass at the start, the order played through the office", [](const Match& m) {
+          return fig(double(orderedRun(qint64(m.v(4)), game->capability, game->morale).passed));
         })}},
       {"(?:about )?{N} times(?: the parts cost)? or more,? (?:sells nothing|nothing sells)|at about {N} times nobody buys",
        {of(0, "the price over the parts cost from which nothing sells", [](F f) { return 1.0 / f.priceFactorFloor; }),
