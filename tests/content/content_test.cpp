@@ -145,6 +145,43 @@ TEST_F(ContentTest, EveryHeadlineAndStoryFitsItsLabelOnTheFrontPage) {
   }
 }
 
+TEST_F(ContentTest, NewspaperCallsAWeekStrongOrWeakOnlyWhenTheMarketIs) {
+  // Story i is read in week i + 1. What a story says of the demand of its own
+  // week or of the next, and whether the market trend of that week must then
+  // be the strongest or the weakest of the year.
+  struct Saying {
+    const char* words;
+    qint64 weeksAhead;
+    bool strongest;
+  };
+  const Saying sayings[] = {
+      {"Demand is strong", 0, true},
+      {"Demand looks strong this week.", 0, true},
+      {"Sales this week look very weak.", 0, false},
+      {"Sales look very weak this week.", 0, false},
+      {"Sales this week look very poor.", 0, false},
+      {"expect sales to slow sharply next week", 1, false},
+  };
+  GameState::InitMarketTrends();
+  const auto [weakest, strongest] = std::minmax_element(GameState::MarketTrends.begin(), GameState::MarketTrends.end());
+  Globals::LoadHeadlines();
+  ASSERT_EQ(Globals::NewsStories.size(), std::size_t(GameState::kWeeks));
+  for (const Saying& s : sayings) {
+    SCOPED_TRACE(s.words);
+    int found = 0;
+    for (qint64 i = 0; i < GameState::kWeeks; ++i) {
+      if (!Globals::NewsStories.at(std::size_t(i)).contains(QString::fromUtf8(s.words))) continue;
+      ++found;
+      const qint64 week = i + s.weeksAhead;
+      ASSERT_LT(week, GameState::kWeeks) << "story " << i + 1;
+      EXPECT_EQ(GameState::MarketTrends[week], s.strongest ? *strongest : *weakest)
+          << "story " << i + 1 << " speaks of week " << week + 1;
+    }
+    // A saying no story uses any more is a row to mend or drop.
+    EXPECT_GT(found, 0);
+  }
+}
+
 // ---------------------------------------------------------------- worksheets
 
 // The captions of the Worksheets menu in worksheet order: the eleven topics,

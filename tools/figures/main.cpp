@@ -460,6 +460,74 @@ double marketPageStart(std::size_t n) {
   return double(*std::next(starts.begin(), qint64(n)));
 }
 
+// ---- the newspaper's weeks
+
+// The week (index from 0) in which the newspaper shows the story that holds
+// the passage: the weekly close moves the paper on one story a week, so the
+// story of index i is read in week i + 1. None when no story holds it.
+std::optional<qint64> storyWeekOf(const QString& passage) {
+  static const std::vector<QString> stories = [] {
+    Globals::NewsHeadlines.clear();
+    Globals::NewsStories.clear();
+    Globals::LoadHeadlines();
+    return Globals::NewsStories;
+  }();
+  for (std::size_t i = 0; i < stories.size() && qint64(i) < GameState::kWeeks; ++i)
+    if (stories[i].contains(passage)) return qint64(i);
+  return std::nullopt;
+}
+
+// A sale in a week of the year (index from 0) played as the game plays it: an
+// order on the Advertising page of the given spending (none: no order that
+// week), the price set at the sales meeting at the given times the parts
+// cost, then the week's sale from the stock. The computers sold.
+qint64 soldInWeekOfYear(qint64 week, qint64 stock, double priceTimes, std::optional<qint64> spending) {
+  using namespace GameState;
+  GameStateDefaults();
+  CurrentWeek = week;
+  CurrentCapital = 1000000000;
+  if (spending) Rules::PlaceAdvertisingOrder(*spending, QString(), QString(), QString());
+  const double cost = CalculatePartsCost();
+  CurrentUnitPrice = std::llround(priceTimes * cost);
+  CurrentPriceFactor = Rules::PriceFactor(cost, CurrentUnitPrice);
+  CurrentStock = stock;
+  Rules::SellTheWeek();
+  const qint64 sold = CurrentUnitSales;
+  GameStateDefaults();
+  return sold;
+}
+
+// The market graph's page in a week of the year (index from 0): the last
+// week it shows, and the week its page turns, both counted from 1.
+double lastWeekOnGraphPage(qint64 week) {
+  const Rules::MarketTrendPage page = Rules::MarketTrendPageAt(week);
+  return double(page.first + qint64(page.values.size()));
+}
+double weekGraphPageTurns(qint64 week) {
+  const qint64 first = Rules::MarketTrendPageAt(week).first;
+  for (qint64 w = week + 1; w < GameState::kWeeks; ++w)
+    if (Rules::MarketTrendPageAt(w).first != first) return double(w + 1);
+  return NAN;
+}
+
+// The graph's page of the last week: the week (from 1) from which its curve
+// runs flat to the right edge, and the last week's demand when the page draws
+// it at another height (none when the page draws it as it is).
+double graphFlatFrom() {
+  GameState::InitMarketTrends();
+  const Rules::MarketTrendPage page = Rules::MarketTrendPageAt(GameState::kWeeks - 1);
+  qint64 x = qint64(page.values.size()) - 1;
+  while (x > 0 && page.values[std::size_t(x - 1)] == page.values.back()) --x;
+  return double(page.first + x + 1);
+}
+double lastWeekDemandNotDrawn() {
+  GameState::InitMarketTrends();
+  const qint64 last = GameState::kWeeks - 1;
+  const Rules::MarketTrendPage page = Rules::MarketTrendPageAt(last);
+  const double demand = GameState::MarketTrends[last];
+  return page.values[std::size_t(last - page.first)] == demand * 100000.0 ? NAN : demand;
+}
+
 // A loan of owed taken at the starting rate, the bank's doubling of its rate
 // (the first random event), then a repayment of repaid: the weekly charge at
 // each step and the rate after the doubling.
@@ -908,6 +976,34 @@ const std::vector<Claim>& claims() {
        {of(0, "the week at the left edge of the market graph's first page", [](F) { return marketPageStart(0); }),
         of(1, "the week at the left edge of the market graph's second page", [](F) { return marketPageStart(1); }),
         of(2, "the week at the left edge of the market graph's third page", [](F) { return marketPageStart(2); })}},
+      // ---- the newspaper: figures of the week in which the story is read
+      {"{N} computers priced at twice their parts cost sell {N} in a week like this with no order on the Advertising "
+       "page, and {N} after an order of one radio spot",
+       {rule(1, "sold in the story's week with no advertising order", [](const Match& m) -> std::optional<double> {
+          const auto week = storyWeekOf(m.m.captured(0));
+          if (!week) return fig(NAN);
+          return fig(double(soldInWeekOfYear(*week, qint64(m.v(0)), 2.0, std::nullopt)));
+        }),
+        rule(2, "sold in the story's week after an order of one radio spot", [](const Match& m) -> std::optional<double> {
+          const auto week = storyWeekOf(m.m.captured(0));
+          if (!week) return fig(NAN);
+          return fig(double(soldInWeekOfYear(*week, qint64(m.v(0)), 2.0, Rules::kRadioSpotPrice)));
+        })}},
+      {"Until week {N} the Predicted Demand graph on the Market Trends board shows the weeks up to {N}",
+       {rule(0, "the week the market graph turns its page after the story's week", [](const Match& m) {
+          const auto week = storyWeekOf(m.m.captured(0));
+          return fig(week ? weekGraphPageTurns(*week) : NAN);
+        }),
+        rule(1, "the last week the market graph shows in the story's week", [](const Match& m) {
+          const auto week = storyWeekOf(m.m.captured(0));
+          return fig(week ? lastWeekOnGraphPage(*week) : NAN);
+        })}},
+      {"draws the weeks from {N} on at week {N}'s height, so it hides that week {N}'s demand is among the strongest",
+       {of(0, "the week from which the market graph's last page is flat", [](F) { return graphFlatFrom(); }),
+        of(1, "the week from which the market graph's last page is flat", [](F) { return graphFlatFrom(); }),
+        of(2, "the last week, when the graph draws it at another height and its demand is the strongest", [](F f) {
+          return lastWeekDemandNotDrawn() == *f.trends.rbegin() ? double(GameState::kWeeks) : NAN;
+        })}},
       {"weeks {N} to {N}, {N} to {N}, or {N} to the end",
        {of(0, "the first week of the history's first span", [](F f) { return double(f.historyFirst[0] + 1); }),
         of(1, "the last week of the history's first span", [](F f) { return double(f.historyFirst[1]); }),
