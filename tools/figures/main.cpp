@@ -32,6 +32,7 @@
 #include "model/DataFiles.h"
 #include "model/GameState.h"
 #include "model/Globals.h"
+#include "model/OfficeServices.h"
 #include "model/Preferences.h"
 #include "model/Resources.h"
 #include "model/StaffDialogClass.h"
@@ -656,6 +657,107 @@ double nearlyBestPrice(double times) {
   return times;
 }
 
+// A price over the parts cost that is safe to aim at: it earns nearly the
+// most (nearlyBestPrice), and in every game, whatever its parts cost and
+// whichever way the price is rounded to a whole amount, it still sells; none
+// otherwise.
+double safePrice(double times) {
+  if (std::isnan(nearlyBestPrice(times))) return NAN;
+  for (qint64 cost = game->cheapestComputer; cost <= game->dearestComputer; ++cost) {
+    const double exact = times * double(cost);
+    for (const double price : {std::floor(exact), std::ceil(exact)})
+      if (!Rules::PriceSells(Rules::PriceFactor(double(cost), qint64(price)))) return NAN;
+  }
+  return times;
+}
+
+// A week's sale played as the game plays it: an advertising order of the
+// given spending placed on the Advertising page (none: no order this week),
+// the price set at the sales meeting at the given times the parts cost, then
+// the sale from the given stock in a week of the given demand. The computers
+// sold.
+qint64 soldInWeek(qint64 stock, double priceTimes, double demand, std::optional<qint64> spending) {
+  using namespace GameState;
+  GameStateDefaults();
+  CurrentWeek = 0;
+  MarketTrends[0] = demand;
+  CurrentCapital = 1000000000;
+  if (spending) Rules::PlaceAdvertisingOrder(*spending, QString(), QString(), QString());
+  const double cost = CalculatePartsCost();
+  CurrentUnitPrice = std::llround(priceTimes * cost);
+  CurrentPriceFactor = Rules::PriceFactor(cost, CurrentUnitPrice);
+  CurrentStock = stock;
+  Rules::SellTheWeek();
+  return CurrentUnitSales;
+}
+
+// The weekly close asks the office to redraw; the tool has no office.
+class NoOffice final : public OfficeServices {
+ public:
+  qint64 Left() const override { return 0; }
+  qint64 Width() const override { return 1024; }
+  void Show() override {}
+  void Refresh() override {}
+  QString Title() const override { return QString(); }
+  void SetTitle(const QString&) override {}
+  void RefreshNewBtn() override {}
+};
+
+// Week 1 played with nothing bought, built or sold and closed: its accounts'
+// Hardware figure and Profit / Loss, and what the close did to the capital.
+struct QuietWeek {
+  qint64 hardware = 0, profit = 0, capitalChange = 0;
+};
+QuietWeek quietFirstWeek() {
+  static NoOffice office;
+  Globals::InstallOfficeWindow([] { return &office; });
+  GameState::GameStateDefaults();
+  const qint64 before = GameState::CurrentCapital;
+  GameState::WeekUpdate();
+  const Rules::WeekAccounts a = Rules::AccountsOfWeek(0, double(Globals::gstrate));
+  QuietWeek q{a.costs[0], a.profit, GameState::CurrentCapital - before};
+  Globals::InstallOfficeWindow(nullptr);
+  GameState::GameStateDefaults();
+  return q;
+}
+
+// The Purchasing page's Item Costs added up, over the parts cost of one
+// computer: the least and the most this comes to in any game (each part at
+// the lowest or highest price of its range).
+std::pair<double, double> itemCostsShare(const Figures& f) {
+  double least = 1, most = 0;
+  for (int corner = 0; corner < 4; ++corner) {
+    double items = 0, computer = 0;
+    for (std::size_t i = 0; i < f.required.size(); ++i) {
+      const bool several = f.required[i] > 1;
+      const bool high = several ? (corner & 1) : (corner & 2);
+      const double price = double(high ? f.highest[i] : f.lowest[i]);
+      items += price;
+      computer += price * double(f.required[i]);
+    }
+    least = std::min(least, items / computer);
+    most = std::max(most, items / computer);
+  }
+  return {least, most};
+}
+
+// The market graph's page that holds the last week: the week (counted from
+// 1) from which its curve runs flat to the right edge, and whether the last
+// week's own demand is drawn at its point.
+qint64 lastPageFlatFrom() {
+  GameState::InitMarketTrends();
+  const Rules::MarketTrendPage page = Rules::MarketTrendPageAt(GameState::kWeeks - 1);
+  qint64 x = qint64(page.values.size()) - 1;
+  while (x > 0 && page.values[std::size_t(x - 1)] == page.values.back()) --x;
+  return page.first + x + 1;
+}
+bool lastWeekDrawn() {
+  GameState::InitMarketTrends();
+  const qint64 last = GameState::kWeeks - 1;
+  const Rules::MarketTrendPage page = Rules::MarketTrendPageAt(last);
+  return page.values[std::size_t(last - page.first)] == GameState::MarketTrends[last] * 100000.0;
+}
+
 const std::vector<Claim>& claims() {
   using G = Grade;
   static const std::vector<Claim> list = {
@@ -1025,18 +1127,134 @@ const std::vector<Claim>& claims() {
       {"listeners, {$}{N} a spot", {radio(0)}},
       {"readers, {$}{N} a spot", {paper(0)}},
       {"viewers, {$}{N} a spot", {tv(0)}},
-      {"\\(spending ÷ {N} \\+ {N}\\) × \\({N} − demand\\)",
+      {"\\((?:the week's )?spending ÷ {N} \\+ {N}\\) × \\({N} − demand\\)",
        {of(0, "the advertising spending that doubles its effect's first part", [](F f) { return f.advertDivisor; }),
         of(1, "the first part of the advertising effect without spending", [](F f) { return f.advertOne; }),
         of(2, "the demand at which advertising stops working", [](F f) { return f.advertDemandFrom; })}},
-      {"(?:effect is {N} in a week without advertising|In a week without advertising the effect is {N})",
-       {of(0, "the advertising effect of a week without advertising", [](F) {
+      {"[Tt]he (?:week's )?advertising effect is {N} (?:until an order is accepted|in a week in which no order was placed "
+       "on the Advertising page)",
+       {of(0, "the advertising effect of a week without an order", [](F) {
           GameState::GameStateDefaults();
           return GameState::CurrentMarketingFactor;
+        })}},
+      {"effect is {N} only in a week in which no order was placed on the Advertising page",
+       {of(0, "the advertising effect of a week without an order, when an order of no spots lifts it in every week",
+           [](F f) {
+             GameState::GameStateDefaults();
+             const double none = GameState::CurrentMarketingFactor;
+             for (double d : f.trends)
+               if (!(marketingFactor(0, d) > none)) return double(NAN);
+             return none;
+           })}},
+      {"An order of no spots is accepted too, at a cost of {$}{N}, and sets the effect like any other",
+       {rule(0, "the cost of an order of no spots, when the page accepts it and it sets the effect by the rule", [](const Match&) {
+          using namespace GameState;
+          GameStateDefaults();
+          CurrentCapital = 0;
+          const qint64 cost = Rules::AdvertisingSpotCost(0, 0, 0);
+          const bool accepted = Rules::PlaceAdvertisingOrder(cost, QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"));
+          const double rule = (double(cost) / 2000.0 + 1.0) * (1.2 - MarketTrends[CurrentWeek]);
+          return fig(accepted && std::abs(CurrentMarketingFactor - rule) < 1e-12 ? double(cost) : NAN);
+        }, true)}},
+      {"an order of no spots, which costs nothing, lifts a week's sales almost as much as the first {$}{N} of spots",
+       {rule(0, "spending whose lift an order of no spots nearly matches, in every week, at any price that sells", [](const Match& m) {
+          const auto spending = qint64(m.v(0));
+          for (double d : game->trends) {
+            for (double times : {1.2, 1.5, 2.0, 2.5}) {
+              const qint64 without = soldInWeek(10000, times, d, std::nullopt);
+              const qint64 nothing = soldInWeek(10000, times, d, 0);
+              const qint64 spent = soldInWeek(10000, times, d, spending);
+              if (!(nothing > without) || double(nothing - without) < 0.9 * double(spent - without)) return fig(NAN);
+            }
+          }
+          return fig(m.v(0));
+        }, true)}},
+      {"no order was placed on the Advertising page, the advertising effect is {N}",
+       {of(0, "the advertising effect of a week without an order", [](F) {
+          GameState::GameStateDefaults();
+          return GameState::CurrentMarketingFactor;
+        })}},
+      {"An order of no spots is accepted too, at a cost of {N}, and sets the effect",
+       {of(0, "the cost of an order of no spots, when the page accepts it and it sets the effect", [](F) {
+          GameState::GameStateDefaults();
+          const qint64 cost = Rules::AdvertisingSpotCost(0, 0, 0);
+          const bool accepted = Rules::PlaceAdvertisingOrder(cost, QString(), QString(), QString());
+          return accepted && GameState::CurrentMarketingFactor > 0 ? double(cost) : NAN;
+        })}},
+      {"each {$}{N} spent adds as much again as the order alone gives, so one radio spot adds only one part in {N}",
+       {money(0, "the advertising spending that doubles its effect's first part", [](F f) { return f.advertDivisor; }),
+        of(1, "the advertising spending that doubles the effect, over a radio spot's price",
+           [](F f) { return f.advertDivisor / double(Rules::kRadioSpotPrice); })}},
+      {"price factor \\+ {N} \\+ spending ÷ {N} × \\({N} − demand\\)",
+       {of(0, "the advertising effect of an order of no spots with the demand added, in every week",
+           [](F f) {
+             std::set<double> sums;
+             for (double d : f.trends) sums.insert(std::round((marketingFactor(0, d) + d) * 1e9) / 1e9);
+             return sums.size() == 1 ? *sums.begin() : NAN;
+           }),
+        of(1, "the advertising spending that doubles its effect's first part", [](F f) { return f.advertDivisor; }),
+        of(2, "the demand at which advertising stops working", [](F f) { return f.advertDemandFrom; })}},
+      {"At a price of twice the parts cost, with {N} computers in stock, a week of demand {N} sells {N} without an order "
+       "and {N} with one radio spot; a week of demand {N} sells {N} without an order and {N} with it",
+       {rule(2, "computers that week sells at twice the parts cost without an advertising order", [](const Match& m) {
+          return fig(double(soldInWeek(qint64(m.v(0)), 2.0, m.v(1), std::nullopt)));
         }),
-        of(1, "the advertising effect of a week without advertising", [](F) {
-          GameState::GameStateDefaults();
-          return GameState::CurrentMarketingFactor;
+        rule(3, "computers that week sells at twice the parts cost after an order of one radio spot", [](const Match& m) {
+          return fig(double(soldInWeek(qint64(m.v(0)), 2.0, m.v(1), Rules::kRadioSpotPrice)));
+        }),
+        rule(5, "computers that week sells at twice the parts cost without an advertising order", [](const Match& m) {
+          return fig(double(soldInWeek(qint64(m.v(0)), 2.0, m.v(4), std::nullopt)));
+        }),
+        rule(6, "computers that week sells at twice the parts cost after an order of one radio spot", [](const Match& m) {
+          return fig(double(soldInWeek(qint64(m.v(0)), 2.0, m.v(4), Rules::kRadioSpotPrice)));
+        })}},
+      {"a price of about {N} times the parts cost earns nearly the most from every computer you build, and still sells\\. "
+       "Do not creep closer, since at {N} times nothing sells at all",
+       {rule(0, "a price over the parts cost that earns nearly the most from a stock", [](const Match& m) { return fig(nearlyBestPrice(m.v(0))); }),
+        of(1, "the price over the parts cost from which nothing sells", [](F f) { return 1.0 / f.priceFactorFloor; })}},
+      {"sum of the Item Costs comes to only about {N} thirds of the real cost",
+       {of(0, "thirds of a computer's parts cost that the Item Costs add up to, in any game", [](F f) {
+          const auto [least, most] = itemCostsShare(f);
+          return least > 2.0 / 3.0 - 0.1 && most < 2.0 / 3.0 + 0.1 ? 2.0 : NAN;
+        })}},
+
+      {"each {$}{N} you spend then adds as much lift again",
+       {money(0, "the advertising spending that doubles its effect's first part", [](F f) { return f.advertDivisor; })}},
+      {"at about {N} times the parts cost, every computer you sell earns nearly the most",
+       {rule(0, "a price over the parts cost that earns nearly the most from a stock", [](const Match& m) { return fig(nearlyBestPrice(m.v(0))); })}},
+      {"Once the week's orders pass {N} times it, the warning cuts morale before the run is built", {warning(0)}},
+
+      // ---- the accounts of the first week
+      {"parts for {N} computers that the company starts with", {partsFor(0)}},
+      {"in a week 1 with nothing bought or sold, the \\*\\*Profit / Loss\\*\\* row shows a loss of {N} while your capital "
+       "falls by only {N}",
+       {of(0, "week 1's loss in the accounts with nothing bought or sold", [](F) { return double(-quietFirstWeek().profit); }),
+        of(1, "what week 1's close takes from the capital with nothing bought or sold",
+           [](F) { return double(-quietFirstWeek().capitalChange); })}},
+
+      {"week 1's also holds the {$}{N} of parts we started with",
+       {money(0, "week 1's Hardware figure before any purchase", [](F f) { return double(f.hardware); })}},
+
+      // ---- the end of the market graph
+      {"curve runs flat from week {N} to the right edge at week {N}'s height: week {N}'s own demand is never drawn, and "
+       "it is strong, {N}",
+       {of(0, "the week from which the last page of the market graph is flat", [](F) { return double(lastPageFlatFrom()); }),
+        of(1, "the week from which the last page of the market graph is flat", [](F) { return double(lastPageFlatFrom()); }),
+        of(2, "the last week, when its demand is not drawn", [](F) { return lastWeekDrawn() ? NAN : double(GameState::kWeeks); }),
+        of(3, "the last week's demand", [](F) {
+          GameState::InitMarketTrends();
+          return GameState::MarketTrends[GameState::kWeeks - 1];
+        })}},
+      {"week {N} is drawn at week {N}'s height, but its demand is strong",
+       {of(0, "the last week, when its demand is not drawn", [](F) { return lastWeekDrawn() ? NAN : double(GameState::kWeeks); }),
+        of(1, "the week from which the last page of the market graph is flat", [](F) { return double(lastPageFlatFrom()); })}},
+      {"the board draws week {N} at week {N}'s height, but week {N}'s demand is strong \\({N}\\)",
+       {of(0, "the last week, when its demand is not drawn", [](F) { return lastWeekDrawn() ? NAN : double(GameState::kWeeks); }),
+        of(1, "the week from which the last page of the market graph is flat", [](F) { return double(lastPageFlatFrom()); }),
+        of(2, "the last week, when its demand is not drawn", [](F) { return lastWeekDrawn() ? NAN : double(GameState::kWeeks); }),
+        of(3, "the last week's demand", [](F) {
+          GameState::InitMarketTrends();
+          return GameState::MarketTrends[GameState::kWeeks - 1];
         })}},
       {"advice (?:costs|for) {$}{N}", {analyst(0)}},
       {"at {N} a piece", {analyst(0)}},
@@ -1159,17 +1377,47 @@ const std::vector<Claim>& claims() {
         of(1, "the cut in morale of a larger order", [](F) { return penaltyAt(0.7); }),
         of(2, "the cut in morale of the largest orders", [](F) { return penaltyAt(0.5); })}},
       {"orders pass {N} times the capability", {warning(0)}},
-      {"starting team \\(capability {N}\\) and morale {N}, a run of {N} computers passes {N} of them, but a run of {N} "
-       "\\(efficiency {N}\\) passes only {N}",
+      {"starting team \\(capability {N}\\) and morale {N}, a run of {N} computers passes {N} of them and a run of {N} passes "
+       "{N}\\. A run of {N} brings the warning, and its cut comes first: morale falls to {N}, \"(?<word>[A-Za-z ]+)\", and "
+       "the run passes only {N} and fails {N}, fewer passed than the run of {N}\\. The low morale stays until your next "
+       "\\*\\*Submit\\*\\* on New Hires or Wages, so every later run fails more too: a run of {N} in the next week passes "
+       "only {N} \\(in the same week it would bring the warning again",
        {capability(0), startMorale(1),
         rule(3, "computers of that run that pass at the start, the order played through the office", [](const Match& m) {
           return fig(double(orderedRun(qint64(m.v(2)), game->capability, game->morale).passed));
         }),
-        rule(5, "the efficiency of that run at the start", [](const Match& m) {
-          return fig(Rules::StaffEfficiency(game->capability, qint64(m.v(4))));
-        }),
-        rule(6, "computers of that run that pass at the start, the order played through the office", [](const Match& m) {
+        rule(5, "computers of that run that pass at the start, the order played through the office", [](const Match& m) {
           return fig(double(orderedRun(qint64(m.v(4)), game->capability, game->morale).passed));
+        }),
+        rule(6, "a run that brings the warning at the start", [](const Match& m) {
+          return fig(orderedRun(qint64(m.v(6)), game->capability, game->morale).warned ? m.v(6) : NAN);
+        }),
+        rule(7, "morale after that run's cut, if the office names it by that word", [](const Match& m) {
+          const OrderedRun r = orderedRun(qint64(m.v(6)), game->capability, game->morale);
+          return fig(moraleWordAt(r.morale) == m.text("word") ? r.morale : NAN);
+        }),
+        rule(8, "computers of that run that pass at the start, the order played through the office", [](const Match& m) {
+          return fig(double(orderedRun(qint64(m.v(6)), game->capability, game->morale).passed));
+        }),
+        rule(9, "computers of that run that fail at the start, the order played through the office", [](const Match& m) {
+          return fig(double(orderedRun(qint64(m.v(6)), game->capability, game->morale).failed));
+        }),
+        rule(10, "a run at the start that passes more than the warned run", [](const Match& m) {
+          const qint64 warned = orderedRun(qint64(m.v(6)), game->capability, game->morale).passed;
+          return fig(orderedRun(qint64(m.v(10)), game->capability, game->morale).passed > warned ? m.v(10) : NAN);
+        }),
+        rule(11, "a run that, ordered in the same week after the warned run, brings the warning again", [](const Match& m) {
+          const OrderedRun first = orderedRun(qint64(m.v(6)), game->capability, game->morale);
+          return fig(orderedRun(qint64(m.v(11)), game->capability, first.morale, qint64(m.v(6))).warned ? m.v(11) : NAN);
+        }),
+        rule(12, "computers of that run that pass in the next week, at the morale the warned run left", [](const Match& m) {
+          const OrderedRun first = orderedRun(qint64(m.v(6)), game->capability, game->morale);
+          return fig(double(orderedRun(qint64(m.v(11)), game->capability, first.morale).passed));
+        })}},
+      {"with the starting team a run of {N} passes fewer computers than a run of {N}",
+       {rule(0, "a run at the start that passes fewer than the other, the orders played through the office", [](const Match& m) {
+          const qint64 big = orderedRun(qint64(m.v(0)), game->capability, game->morale).passed;
+          return fig(big < orderedRun(qint64(m.v(1)), game->capability, game->morale).passed ? m.v(0) : NAN);
         })}},
       {"(?:about )?{N} times(?: the parts cost)? or more,? (?:sells nothing|nothing sells)|at about {N} times nobody buys",
        {of(0, "the price over the parts cost from which nothing sells", [](F f) { return 1.0 / f.priceFactorFloor; }),
@@ -1208,13 +1456,94 @@ const std::vector<Claim>& claims() {
       {"{N} worksheets about playing Marlet", {of(0, "worksheets about the game", [](F f) { return double(f.gameWorksheets); })}},
       {"{N} worksheets about computers and business",
        {of(0, "worksheets from Simulations to Web Design", [](F f) { return double(f.worksheets - f.gameWorksheets - 1); })}},
+      {"stays flat from week {N} on, at week {N}'s height, so week {N}'s (?:demand (?:\\(|of ){N}\\)?|(?<high>high) demand) is "
+       "never drawn",
+       {of(0, "the week from which the last page of the market graph is flat", [](F) { return double(lastPageFlatFrom()); }),
+        of(1, "the week from which the last page of the market graph is flat", [](F) { return double(lastPageFlatFrom()); }),
+        rule(2, "the last week, when its demand is not drawn (and is the strongest, where the text says high)", [](const Match& m) {
+          GameState::InitMarketTrends();
+          const bool strongest = GameState::MarketTrends[GameState::kWeeks - 1] == *game->trends.rbegin();
+          if (lastWeekDrawn() || (!m.text("high").isEmpty() && !strongest)) return fig(NAN);
+          return fig(double(GameState::kWeeks));
+        }),
+        of(3, "the last week's demand", [](F) {
+          GameState::InitMarketTrends();
+          return GameState::MarketTrends[GameState::kWeeks - 1];
+        })}},
+      {"Your capability is {N} and morale is {N}\\. Work out how many computers pass in a run of {N}\\. An order of {N} "
+       "brings the warning: if you go on, morale is multiplied by {N} before the {N} are built\\. Work out the new morale "
+       "and how many of the {N} pass\\. Did the {N} extra computers give you more good ones\\?",
+       {rule(3, "an order that brings the warning at that capability", [](const Match& m) {
+          return fig(orderedRun(qint64(m.v(3)), qint64(m.v(0)), m.v(1)).warned ? m.v(3) : NAN);
+        }),
+        rule(4, "the cut in morale of that order, before its run is built", [](const Match& m) {
+          return fig(orderedRun(qint64(m.v(3)), qint64(m.v(0)), m.v(1)).morale / m.v(1));
+        }),
+        rule(5, "the order", [](const Match& m) { return fig(m.v(3)); }),
+        rule(6, "the order", [](const Match& m) { return fig(m.v(3)); }),
+        rule(7, "the computers the larger order adds, when its run passes no more than the smaller one", [](const Match& m) {
+          const auto cap = qint64(m.v(0));
+          const bool noMore = orderedRun(qint64(m.v(3)), cap, m.v(1)).passed <= orderedRun(qint64(m.v(2)), cap, m.v(1)).passed;
+          return fig(noMore ? m.v(3) - m.v(2) : NAN);
+        })}},
+      {"Compare your answers for {N} and {N}\\. Explain why the larger order produces no more good computers",
+       {rule(1, "a larger order that passes no more than the smaller with the starting team and morale", [](const Match& m) {
+          const bool noMore = orderedRun(qint64(m.v(1)), game->capability, game->morale).passed <=
+                              orderedRun(qint64(m.v(0)), game->capability, game->morale).passed;
+          return fig(noMore && m.v(1) > m.v(0) ? m.v(1) : NAN);
+        })}},
+      {"lifts that week's sales, even a very small one, and each {$}{N} spent adds as much again\\. The lift is biggest in "
+       "weeks of low demand",
+       {money(0, "the advertising spending that doubles its effect's first part, when the weakest week gains most", [](F f) {
+          double before = INFINITY;
+          for (double d : f.trends) {  // from the weakest demand up
+            const double lift = marketingFactor(0, d);
+            if (!(lift > 0.0 && lift < before)) return double(NAN);
+            before = lift;
+          }
+          return f.advertDivisor;
+        })}},
+      {"charge no more than about {N} times the parts cost",
+       {of(0, "the price over the parts cost, in tenths, that still sells whatever the game's part prices", [](F f) {
+          double safe = NAN;
+          for (int tenths = 10; tenths <= 40; ++tenths) {
+            bool sells = true;
+            for (qint64 cost = f.cheapestComputer; cost <= f.dearestComputer; ++cost)
+              sells = sells && Rules::PriceSells(Rules::PriceFactor(double(cost), std::llround(tenths / 10.0 * double(cost))));
+            if (sells) safe = tenths / 10.0;
+          }
+          return safe;
+        })}},
+      {"(?:starts at|also holds) {$}{N} for the parts (?:the|your) company starts with, which (?:its capital|your money) "
+       "never paid for",
+       {money(0, "week 1's Hardware figure, which week 1's close does not take from capital", [](F) {
+          const QuietWeek q = quietFirstWeek();
+          return -q.capitalChange < q.hardware ? double(q.hardware) : NAN;
+        })}},
+      {"at {N}%, a computer sold for {$}{N} brings in {$}{N} of income",
+       {of(0, "the sales tax rate at first", [](F f) { return f.tax; }),
+        rule(2, "the accounts' income from that sale, the tax taken out", [](const Match& m) {
+          return fig(m.v(1) - double(Rules::SalesTax(qint64(m.v(1)), m.v(0))));
+        }, true)}},
+      {"about \\({N} \\+ {N}\\) ÷ {N} of a run no bigger than the capability",
+       {of(0, "the efficiency of an order within the capability", [](F) { return Rules::StaffEfficiency(24, 20); }),
+        startMorale(1),
+        of(2, "efficiency and morale are averaged over this many", [](F) {
+          return 1.0 / Rules::RunOutcome(1000000, 1.0, 0.0).percentage;
+        })}},
 
       // ---- the secretary's answers
       {"[Aa] run above {N} fails more", {of(0, "the largest run without extra failures at the start", [](F f) { return largestFullRun(f); })}},
       {"you start with parts for {N} computers", {partsFor(0)}},
       {"[Yy]ou start with {N}: ", {staff(0)}},
       {"{N} grades of staff", {of(0, "grades of staff", [](F) { return double(Rules::kAllGrades.size()); })}},
-      {"depends on {N} things added together", {of(0, "the figures of the sale are averaged over this many", [](F f) { return f.saleDivisor; })}},
+      {"plus this week's demand, divided by {N}", {of(0, "the figures of the sale are averaged over this many", [](F f) { return f.saleDivisor; })}},
+      {"the demand's part then becomes {N} or more, whatever the week",
+       {of(0, "the least an advertising order makes of the advertising effect and the demand together, in any week", [](F f) {
+          double least = HUGE_VAL;
+          for (double d : f.trends) least = std::min(least, marketingFactor(0, d) + d);
+          return least;
+        })}},
       {"needs {N} monitor, {N} power supply, {N} SIMMS, {N} printed circuit boards, {N} hard disk, {N} floppy disk, {N} CDROM "
        "drive and {N} input and output components",
        {part(0, 0, "parts per computer"), part(1, 1, "parts per computer"), part(2, 2, "parts per computer"),
@@ -1226,8 +1555,65 @@ const std::vector<Claim>& claims() {
            [](F f) { return double(largestWhere(0, 100000, [&f](qint64 n) { return !Rules::ExceedsCapability(n, f.capability); }) + 1); }),
         warning(1), capability(2),
         of(3, "the starting capability times the warning's factor", [](F f) { return f.capability * f.warningTimes; })}},
-      {"[Bb]elow about {N} times the parts cost",
-       {of(0, "the price over the parts cost from which nothing sells", [](F f) { return 1.0 / f.priceFactorFloor; })}},
+      {"stay at about {N} times or below|[Pp]rice at about {N} times the parts cost at the sales meeting, which earns "
+       "nearly the most|up to about {N} times the parts cost",
+       {rule(0, "a price over the parts cost that earns nearly the most and sells in every game", [](const Match& m) { return fig(safePrice(m.v(0))); }),
+        rule(1, "a price over the parts cost that earns nearly the most and sells in every game", [](const Match& m) { return fig(safePrice(m.v(1))); }),
+        rule(2, "a price over the parts cost that earns nearly the most and sells in every game", [](const Match& m) { return fig(safePrice(m.v(2))); })}},
+      {"at twice the parts cost with {N} in stock and demand {N}, one {$}{N} radio spot sells {N} instead of {N}",
+       {radio(2),
+        rule(3, "computers that week sells at twice the parts cost after an order of one radio spot", [](const Match& m) {
+          return fig(double(soldInWeek(qint64(m.v(0)), 2.0, m.v(1), Rules::kRadioSpotPrice)));
+        }),
+        rule(4, "computers that week sells at twice the parts cost without an advertising order", [](const Match& m) {
+          return fig(double(soldInWeek(qint64(m.v(0)), 2.0, m.v(1), std::nullopt)));
+        })}},
+      {"[Oo]ne {$}{N} radio spot", {radio(0)}},
+      {"television spot does (?:what|no more than) {N} radio spots",
+       {of(0, "radio spots whose advertising does what a television spot's does", [](F) { return spotsLike(Rules::kRadioSpotPrice); })}},
+      {"every week from {N} on is drawn at week {N}'s height, so the graph never shows that week {N}'s demand is strong, {N}",
+       {of(0, "the week from which the last page of the market graph is flat", [](F) { return double(lastPageFlatFrom()); }),
+        of(1, "the week from which the last page of the market graph is flat", [](F) { return double(lastPageFlatFrom()); }),
+        of(2, "the last week, when its demand is not drawn", [](F) { return lastWeekDrawn() ? NAN : double(GameState::kWeeks); }),
+        of(3, "the last week's demand, when it is the strongest", [](F f) {
+          GameState::InitMarketTrends();
+          const double last = GameState::MarketTrends[GameState::kWeeks - 1];
+          return last == *f.trends.rbegin() ? last : NAN;
+        })}},
+      {"capability {N} and morale {N}, a run of {N} is above {N} times the capability, so the warning's cut takes morale to {N} "
+       "before the run is built: {N} pass and {N} fail, one fewer than a run of {N} passes\\. Morale then stays "
+       "(?<word>Very Low|Low|Okay|High|Very High) until your next Submit on New Hires or Wages",
+       {capability(0), startMorale(1),
+        rule(2, "a run that brings the warning at the start", [](const Match& m) {
+          return fig(orderedRun(qint64(m.v(2)), game->capability, game->morale).warned ? m.v(2) : NAN);
+        }),
+        warning(3),
+        rule(4, "morale after that run's cut, if the office names it by that word", [](const Match& m) {
+          const OrderedRun r = orderedRun(qint64(m.v(2)), game->capability, game->morale);
+          return fig(moraleWordAt(r.morale) == m.text("word") ? r.morale : NAN);
+        }),
+        rule(5, "computers of that run that pass at the start, the order played through the office", [](const Match& m) {
+          return fig(double(orderedRun(qint64(m.v(2)), game->capability, game->morale).passed));
+        }),
+        rule(6, "computers of that run that fail at the start, the order played through the office", [](const Match& m) {
+          return fig(double(orderedRun(qint64(m.v(2)), game->capability, game->morale).failed));
+        }),
+        rule(7, "a run at the start that passes exactly one more than the warned run", [](const Match& m) {
+          const qint64 warned = orderedRun(qint64(m.v(2)), game->capability, game->morale).passed;
+          return fig(orderedRun(qint64(m.v(7)), game->capability, game->morale).passed == warned + 1 ? m.v(7) : NAN);
+        })}},
+      {"holds the {$}{N} of parts (?:you start with|the company starts with)",
+       {money(0, "week 1's Hardware figure before any purchase", [](F f) { return double(f.hardware); })}},
+      {"a week 1 with nothing bought or sold shows a loss of {$}{N}, while your capital falls by only {$}{N}",
+       {money(0, "week 1's loss in the accounts with nothing bought or sold", [](F) { return double(-quietFirstWeek().profit); }),
+        money(1, "what week 1's close takes from the capital with nothing bought or sold",
+              [](F) { return double(-quietFirstWeek().capitalChange); })}},
+      {"each {N} of morale passes one more computer in every {N} built",
+       {rule(1, "computers built for each one more that passes with that much more morale", [](const Match& m) {
+          const double perMorale = (Rules::RunOutcome(1000000, 1.0, 0.7).percentage - Rules::RunOutcome(1000000, 1.0, 0.6).percentage) / 0.1;
+          return fig(1.0 / (m.v(0) * perMorale));
+        })}},
+      {"may strike, which costs {$}{N}", {money(0, "the strike's cost", [](F f) { return double(f.eventAmount[7]); })}},
       {"a {$}{N} television spot does what {N} {$}{N} newspaper spots or {N} {$}{N} radio spots do",
        {tv(0), of(1, "newspaper spots whose advertising does what a television spot's does", [](F) { return spotsLike(Rules::kNewspaperSpotPrice); }),
         paper(2), of(3, "radio spots whose advertising does what a television spot's does", [](F) { return spotsLike(Rules::kRadioSpotPrice); }),
