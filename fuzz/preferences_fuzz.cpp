@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the preference file's reader. Besides crashes and
 // undefined behaviour, it checks that every value read lies within its
-// field's range, and that what the values are written as reads back the same.
+// field's range (a text's length in whole characters), and that what the
+// values are written as reads back the same.
 
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <QByteArray>
 
 #include "model/Preferences.h"
+#include "platform/PlainText.h"
 
 namespace {
 
@@ -21,7 +23,7 @@ Preferences::Lines readBytes(const QByteArray& bytes) {
 
 bool withinRanges() {
   for (const Preferences::Field& f : Preferences::Fields()) {
-    if (auto* text = std::get_if<QString*>(&f.value); text && (*text)->size() > f.high) return false;
+    if (auto* text = std::get_if<QString*>(&f.value); text && platform::characterCount(**text) > f.high) return false;
     if (auto* n = std::get_if<qint64*>(&f.value); n && (**n < f.low || **n > f.high)) return false;
     if (auto* r = std::get_if<float*>(&f.value); r && !(**r >= f.low && **r <= f.high)) return false;
   }

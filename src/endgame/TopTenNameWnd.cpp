@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "model/FileLimits.h"
 #include "model/Globals.h"
 #include "model/Preferences.h"
 #include "model/Resources.h"
@@ -67,6 +68,8 @@ void TopTenNameWnd::CreateControls() {
   m_StaticText1->setFont(bold);
 
   m_TopTenEF = place(new QLineEdit(this), "TopTenEF", kTopTenEF);
+  // No more than the table keeps, in whole characters.
+  platform::keepToCharacters(m_TopTenEF, FileLimits::kNameLength);
 
   m_StaticText2 = place(new QLabel(QStringLiteral("Top Ten Name:"), this), "StaticText2", kStaticText2);
   m_StaticText2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -9,9 +9,10 @@
 namespace FileLimits {
 
 // A name of the player's: the company, the newspaper, a top-ten entry, a
-// voice. A saved game and the preference file hold no longer one.
+// voice. A saved game and the preference file hold no longer one. Names are
+// counted in whole characters (code points), so an emoji counts once.
 inline constexpr qint64 kNameLength = 255;
-// The player's own currency symbol.
+// The player's own currency symbol, in whole characters too.
 inline constexpr qint64 kCurrencySymbolLength = 8;
 // A top-ten capital, as the rating writes it ("-1,000,000,000,000" and more).
 inline constexpr qint64 kCapitalTextLength = 32;

@@ -46,15 +46,26 @@ QString oneLine(const QString& text) {
   return t;
 }
 
-// A text of the file is one a player can have typed: no control character,
-// and no U+FFFD, which stands for bytes that were no UTF-8 text. A line of
-// random bytes is no company name. A text that passes keeps one line and its
-// direction as every name of the game does: a line or paragraph separator
-// becomes a blank and a control that turns text backwards is dropped.
+// A text of the file is one a player can have typed: no control character
+// but a tab, and no U+FFFD, which stands for bytes that were no UTF-8 text.
+// A line of random bytes is no company name. A text that passes keeps one
+// line and its direction as every name of the game does: a tab or a line or
+// paragraph separator becomes a blank and a control that turns text
+// backwards is dropped.
 bool plainText(const QString& t) {
   return std::none_of(t.begin(), t.end(), [](QChar c) {
-    return c.category() == QChar::Other_Control || c == QChar::ReplacementCharacter;
+    return (c.category() == QChar::Other_Control && c != u'\t') || c == QChar::ReplacementCharacter;
   });
+}
+
+// A text as the file keeps it, read or written alike; nullopt when the file
+// does not keep it (a control character, U+FFFD, more characters than its
+// line holds), so that its default is taken instead.
+std::optional<QString> keptText(const Field& f, const QString& t) {
+  if (!plainText(t)) return std::nullopt;
+  const QString kept = f.blankIsEmpty ? platform::plainNameOrEmpty(t) : platform::plainName(t);
+  if (platform::characterCount(kept) > f.high) return std::nullopt;
+  return kept;
 }
 
 constexpr double kName = double(FileLimits::kNameLength);
@@ -76,8 +87,8 @@ std::vector<Field> makeFields() {
   using Preferences::TopTen;
   std::vector<Field> f = {
       {1, "OfficeWindowSize", &OfficeWindowSize, 0, 1, qint64(0), true},
-      {2, "CompanyName", &CompanyName, 0, kName, text("Revov Adiduvira"), true},
-      {3, "NewspaperName", &NewspaperName, 0, kName, text("Rav Arod Ered Uruzozoze"), true},
+      {2, "CompanyName", &CompanyName, 0, kName, text("Revov Adiduvira"), true, true},
+      {3, "NewspaperName", &NewspaperName, 0, kName, text("Rav Arod Ered Uruzozoze"), true, true},
       {4, "EasyOrderOption", &EasyOrderOption, 0, 0, true, true},
       {5, "ProductionSpeed", &ProductionSpeed, 1, 1000, qint64(2), true},
       {6, "SpeechOn", &SpeechOn, 0, 0, true, true},
@@ -119,9 +130,8 @@ Visit(F...) -> Visit<F...>;
 // default.
 void readField(const Field& f, const std::optional<QString>& line) {
   std::visit(Visit{[&](QString* v) {
-                     const bool typed = line && plainText(*line);
-                     const QString t = typed ? platform::plainName(*line) : QString();
-                     *v = typed && t.size() <= f.high ? t : std::get<QString>(f.fallback);
+                     const std::optional<QString> t = line ? keptText(f, *line) : std::nullopt;
+                     *v = t ? *t : std::get<QString>(f.fallback);
                    },
                    [&](qint64* v) {
                      const qint64 n = line ? platform::readInteger(*line) : 0;
@@ -138,9 +148,7 @@ void readField(const Field& f, const std::optional<QString>& line) {
 // The line of a value; a value out of range is written as its default.
 QString writeField(const Field& f) {
   return std::visit(Visit{[&](const QString* v) {
-                            const QString t = oneLine(*v);
-                            return t.size() <= f.high && plainText(t) ? platform::plainName(t)
-                                                                      : std::get<QString>(f.fallback);
+                            return keptText(f, oneLine(*v)).value_or(std::get<QString>(f.fallback));
                           },
                           [&](const qint64* v) {
                             return QString::number(inRange(f, double(*v)) ? *v : std::get<qint64>(f.fallback));

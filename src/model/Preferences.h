@@ -44,16 +44,18 @@ inline constexpr int kPreferenceLines = 36;
 // decimal text, a flag as "T" or "F", the rate as the shortest decimal text of
 // a single-precision number), the values it may take and its default. A value
 // out of its range, read from the file or about to be written to it, takes
-// the default instead; so does a text holding a control character or U+FFFD
-// (what bytes that are no UTF-8 become). Adding a setting to the file is one
-// row.
+// the default instead; so does a text holding a control character other
+// than a tab (which becomes a blank, as in every name the game keeps) or
+// U+FFFD (what bytes that are no UTF-8 become). Adding a setting to the file
+// is one row.
 struct Field {
   int line;          // 1 to 36
   const char* name;  // the value's name, for messages
   std::variant<QString*, qint64*, bool*, float*> value;
-  double low, high;  // numbers: the range; texts: 0 and the longest length
+  double low, high;  // numbers: the range; texts: 0 and the longest length in whole characters
   std::variant<QString, qint64, bool, float> fallback;
   bool setByDefaults;  // PreferenceDefaults gives it the default
+  bool blankIsEmpty = false;  // a text: one of blanks only is kept empty (the names typed in the settings)
 };
 // Every line of the file, in line order.
 const std::vector<Field>& Fields();

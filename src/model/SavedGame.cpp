@@ -77,14 +77,15 @@ bool startsWithNumber(const QString& text) {
 }
 
 // A text of the member as the game keeps it, read or written alike: the
-// company name without control characters, line breaks, tabs or direction
-// controls (platform::plainName), the business log's lines cleaned the same
+// company name without control characters, line breaks, tabs, direction
+// controls or half characters, and empty when nothing but blanks is left
+// (platform::plainNameOrEmpty), the business log's lines cleaned the same
 // way with their line ends kept. A name from a damaged or hand-made file would
 // otherwise break over two lines in the log's heading, read backwards, show
 // as boxes, go into every later save and start the suggested file names.
 QString cleaned(const QString& text, Form form) {
   switch (form) {
-    case Form::Plain: return platform::plainName(text);
+    case Form::Plain: return platform::plainNameOrEmpty(text);
     case Form::Log: return platform::plainLines(text);
     default: return text;
   }
@@ -130,9 +131,11 @@ QByteArray encode(const T& value, Form form) {
 template <class T>
 std::optional<T> decode(const QByteArray& line, Form form, const Bounds& b) {
   if constexpr (std::is_same_v<T, QString>) {
-    // What is kept is measured, not what the line held.
+    // What is kept is measured, not what the line held; a name in whole
+    // characters, so that an emoji counts once.
     QString text = cleaned(QString::fromUtf8(line), form);
-    if (text.size() > b.high) return std::nullopt;
+    const qsizetype length = form == Form::Plain ? platform::characterCount(text) : text.size();
+    if (length > b.high) return std::nullopt;
     return text;
   } else if constexpr (std::is_same_v<T, bool>) {
     return Globals::String2Boolean(QString::fromUtf8(line));

@@ -28,7 +28,7 @@ inline constexpr qint64 kFixedLines = 500;
 // The largest member the program writes or reads; a larger one is refused
 // before it is read in full, and a game that would need one is not saved.
 inline constexpr qint64 kMemberLimit = FileLimits::kSavedGameBytes;
-// The longest company name a saved game holds.
+// The longest company name a saved game holds, in whole characters.
 inline constexpr qint64 kNameLimit = FileLimits::kNameLength;
 // The largest business log a saved game holds, in bytes: the member's limit
 // less room for the fixed lines at their longest (a name of four-byte
@@ -39,7 +39,8 @@ inline constexpr char kMemberName[] = "game data.txt";
 
 // How a line is written and read.
 enum class Form {
-  Plain,       // one line of plain text (platform::plainName): breaks and tabs as blanks, no controls
+  Plain,       // one line of plain text (platform::plainNameOrEmpty): breaks and tabs as blanks, no
+               // controls, and blanks only as an empty text
   HexInteger,  // the decimal text of a whole number, spelt in hexadecimal digit pairs
   HexReal,     // the shortest decimal text of a real number, spelt the same way
   HexMask0,    // a whole number in the picture "##0", spelt the same way
@@ -50,8 +51,9 @@ enum class Form {
 
 // What a value read may be. A number outside its range is brought to its
 // nearer end, unless the row refuses it: then the whole member is refused,
-// as it is for a text longer than its range's end (characters for a plain
-// text, bytes for the log), measured once it is cleaned: what the game keeps.
+// as it is for a text longer than its range's end (whole characters for a
+// plain text, an emoji counting once; bytes for the log), measured once it
+// is cleaned: what the game keeps.
 struct Bounds {
   double low, high;
   bool refuse;

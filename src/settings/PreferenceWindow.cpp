@@ -150,10 +150,11 @@ void PreferenceWindow::CreateControls() {
   m_GameSlider->setTracking(false);  // the position is stored when the thumb is let go
   m_GstEF->setMaxLength(Rules::kTaxRateLength);
   // The names and the symbol keep to what the preference file and a saved
-  // game can hold, so nothing typed is lost at the next start.
-  m_CompanyNameEditField->setMaxLength(int(FileLimits::kNameLength));
-  m_NewspaperNameEditField->setMaxLength(int(FileLimits::kNameLength));
-  m_CurrencyEf->setMaxLength(int(FileLimits::kCurrencySymbolLength));
+  // game can hold, so nothing typed is lost at the next start; they are
+  // counted in whole characters, so an emoji is never cut in two.
+  platform::keepToCharacters(m_CompanyNameEditField, FileLimits::kNameLength);
+  platform::keepToCharacters(m_NewspaperNameEditField, FileLimits::kNameLength);
+  platform::keepToCharacters(m_CurrencyEf, FileLimits::kCurrencySymbolLength);
 }
 
 void PreferenceWindow::ConnectHandlers() {

@@ -130,7 +130,7 @@ TEST_F(NameEntry, DoneStoresTheNameForTheTable) {
       {"Dickens Trading", "Revov Adiduvira"},
       {"acme computers", "Acme Computers"},
       {"ACME COMPUTERS", "Acme Computers"},
-      {"   ", "   "},
+      {"   ", "Revov Adiduvira"},  // left blank, as the window says
   };
   for (const auto& c : cases) {
     Globals::TopTenName = QStringLiteral("Earlier Name");
@@ -140,6 +140,37 @@ TEST_F(NameEntry, DoneStoresTheNameForTheTable) {
   EXPECT_EQ(ask(QStringLiteral("byte size"), [](TopTenNameWnd* w) { QTest::keyClick(w->TopTenEF(), Qt::Key_Return); }),
             "Byte Size");
   EXPECT_EQ(runner.titles.size(), 7);
+}
+
+// The field takes as many whole characters as the table keeps, typed or
+// pasted: an emoji is never cut in two.
+TEST_F(NameEntry, TheFieldTakesWholeCharactersAsFarAsTheTableKeepsThem) {
+  const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+  const struct {
+    const char* name;
+    std::function<void(QLineEdit*)> edit;
+    QString stored;
+  } cases[] = {
+      {"255 emoji typed, and one more",
+       [&](QLineEdit* f) {
+         for (int i = 0; i < 256; ++i) QTest::sendKeyEvent(QTest::Click, f, Qt::Key_unknown, smile, Qt::NoModifier);
+       },
+       smile.repeated(255)},
+      {"256 emoji pasted", [&](QLineEdit* f) { f->insert(smile.repeated(256)); }, smile.repeated(255)},
+      {"a letter, then 255 emoji pasted", [&](QLineEdit* f) { f->insert("x"); f->insert(smile.repeated(255)); },
+       "X" + smile.repeated(254)},
+  };
+  for (const auto& c : cases) {
+    runner.script.push_back([&](QWidget* w) {
+      auto* window = qobject_cast<TopTenNameWnd*>(w);
+      ASSERT_NE(window, nullptr);
+      c.edit(window->TopTenEF());
+      EXPECT_TRUE(window->TopTenEF()->text().isValidUtf16()) << c.name;
+      clickDone(window);
+    });
+    Globals::AskTopTenName();
+    EXPECT_EQ(Globals::TopTenName, c.stored) << c.name;
+  }
 }
 
 TEST_F(NameEntry, TheCloseBoxGivesTheCompanysNameAndEscapeDoesNothing) {

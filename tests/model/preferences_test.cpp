@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 
 #include <QDir>
 #include <QFile>
@@ -351,7 +352,6 @@ TEST_F(PreferenceFile, ANameWithControlCharactersTakesTheDefault) {
       {"pound, accents and euro", "Caf\xC3\xA9 M\xC3\xBCller \xC2\xA3\xE2\x82\xAC", true},
       {"NUL", QByteArray("Acme\0Ltd", 8), false},
       {"escape", "Acme\x1B[31mLtd", false},
-      {"tab", "Acme\tLtd", false},
       {"carriage return inside", "Acme\rLtd", false},
       {"delete", "Acme\x7F", false},
       {"C1 control", "Acme\xC2\x85Ltd", false},
@@ -385,8 +385,9 @@ TEST_F(PreferenceFile, ANameWithControlCharactersTakesTheDefault) {
 }
 
 // A name that passes is kept as the game keeps every name: one line that
-// reads left to right. Separators become blanks and the controls that turn
-// text backwards are gone, as it is read and as it is written.
+// reads left to right. A tab and the separators become blanks, as they do
+// wherever a name comes from, and the controls that turn text backwards are
+// gone, as it is read and as it is written.
 TEST_F(PreferenceFile, ANameKeepsOneLineThatReadsLeftToRight) {
   struct Case {
     const char* name;
@@ -394,6 +395,8 @@ TEST_F(PreferenceFile, ANameKeepsOneLineThatReadsLeftToRight) {
     const char* kept;
   };
   const Case cases[] = {
+      {"tab", "Acme\tLtd", "Acme Ltd"},
+      {"tabs at either end", "\tAcme Ltd\t", " Acme Ltd "},
       {"line separator", "Two\xE2\x80\xA8Lines", "Two Lines"},
       {"paragraph separator", "Two\xE2\x80\xA9Lines", "Two Lines"},
       {"right-to-left override", "RTL \xE2\x80\xAE" "Co", "RTL Co"},
@@ -412,6 +415,82 @@ TEST_F(PreferenceFile, ANameKeepsOneLineThatReadsLeftToRight) {
     ASSERT_TRUE(Preferences::WritePreferenceFile());
     EXPECT_EQ(fileBytes().split('\n').at(2), QByteArray(c.kept));
   }
+}
+
+// Texts are counted in whole characters: an emoji is one character though it
+// takes two UTF-16 units and four bytes. What the file keeps is written and
+// read back whole; half a character (left where a text was cut in UTF-16
+// units) is dropped, never written as a "?".
+TEST_F(PreferenceFile, TextsAreKeptInWholeCharacters) {
+  const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+  struct Text {
+    const char* name;
+    int line;
+    QString* value;
+    qint64 limit;
+  };
+  const Text texts[] = {{"company", 2, &Preferences::CompanyName, 255},
+                        {"newspaper", 3, &Preferences::NewspaperName, 255},
+                        {"top-ten name", 9, &Preferences::TopTen[1][0], 255},
+                        {"voice", 30, &VoiceGlobals::voices[1], 255},
+                        {"own symbol", 35, &Globals::currencysymbol, 8}};
+  for (const Text& t : texts) {
+    const struct {
+      const char* name;
+      QString value;
+      std::optional<QString> kept;  // nullopt: the default
+    } cases[] = {
+        {"emoji to the limit", smile.repeated(t.limit), smile.repeated(t.limit)},
+        {"one emoji short and a letter", smile.repeated(t.limit - 1) + "x", smile.repeated(t.limit - 1) + "x"},
+        {"the limit's emoji less one and half of one", smile.repeated(t.limit - 1) + smile.at(0),
+         smile.repeated(t.limit - 1)},
+        {"one emoji over the limit", smile.repeated(t.limit + 1), std::nullopt},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << t.name << ": " << c.name);
+      Preferences::PreferenceDefaults();
+      Globals::currencysymbol.clear();
+      VoiceGlobals::voices.fill(QString());
+      const QString fallback = *t.value;
+      *t.value = c.value;
+      ASSERT_TRUE(Preferences::WritePreferenceFile());
+      const QByteArray written = fileBytes().split('\n').at(t.line - 1);
+      EXPECT_EQ(written, c.kept.value_or(fallback).toUtf8());
+      *t.value = QStringLiteral("something else");
+      Preferences::InitPreferences();
+      EXPECT_EQ(*t.value, c.kept.value_or(fallback));
+      // A file made elsewhere (which holds no half characters) is measured
+      // the same way.
+      if (!c.value.isValidUtf16()) continue;
+      loadBytes(withLine(t.line, c.value.toUtf8()));
+      EXPECT_EQ(*t.value, c.kept.value_or(fallback));
+      EXPECT_EQ(Globals::kPricePoint, 1000) << "the lines after it keep their places";
+    }
+  }
+}
+
+// The company's and the newspaper's names: one that shows nothing but
+// blanks is an empty name, as it is read and as it is written. The other
+// texts keep their blanks: the own currency symbol may be a blank.
+TEST_F(PreferenceFile, ANameOfBlanksOnlyIsAnEmptyName) {
+  const char* const blanks[] = {"   ", "\t\t", " \xC2\xA0\xE3\x80\x80 ", "\xE2\x80\xAE \xE2\x80\xA8"};
+  for (const char* b : blanks) {
+    SCOPED_TRACE(b);
+    loadBytes(withLines({{2, b}, {3, b}, {35, " "}}));
+    EXPECT_EQ(Preferences::CompanyName, "");
+    EXPECT_EQ(Preferences::NewspaperName, "");
+    EXPECT_EQ(Globals::currencysymbol, " ");
+    EXPECT_EQ(Globals::kPricePoint, 1000);
+
+    Preferences::PreferenceDefaults();
+    Globals::currencysymbol.clear();
+    Preferences::CompanyName = Preferences::NewspaperName = QString::fromUtf8(b);
+    ASSERT_TRUE(Preferences::WritePreferenceFile());
+    EXPECT_EQ(fileBytes(), withLines({{2, ""}, {3, ""}}));
+  }
+  // A name with blanks around it is a name.
+  loadBytes(withLine(2, "  Acme  "));
+  EXPECT_EQ(Preferences::CompanyName, "  Acme  ");
 }
 
 TEST_F(PreferenceFile, RandomFilesGiveNoTextsWithControlCharacters) {

@@ -4,6 +4,7 @@
 #include <clocale>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "model/GameState.h"
@@ -487,6 +488,72 @@ TEST_F(SavedGames, ANameIsMeasuredOnceCleaned) {
   const auto saved = SavedGame::MemberToSave(SavedGame::CaptureGame());
   ASSERT_TRUE(saved);
   EXPECT_EQ(line(*saved, 1), letters);
+}
+
+// A name is counted in whole characters: an emoji is one character though it
+// takes two UTF-16 units (and four bytes). A name that the settings let
+// through is saved and opened whole; half a character, left where a text was
+// cut in UTF-16 units, is never written as a "?".
+TEST_F(SavedGames, ANameIsKeptInWholeCharacters) {
+  const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+  const struct {
+    const char* name;
+    QString company;
+    std::optional<QString> opened;  // nullopt: the game cannot be saved
+  } cases[] = {
+      {"255 emoji", smile.repeated(255), smile.repeated(255)},
+      {"254 emoji and a letter", smile.repeated(254) + "x", smile.repeated(254) + "x"},
+      {"a letter and 254 emoji", "x" + smile.repeated(254), "x" + smile.repeated(254)},
+      {"254 emoji and the first half of one", smile.repeated(254) + smile.at(0), smile.repeated(254)},
+      {"half of one in the middle", "Co" + QString(smile.at(1)) + "Ltd", "CoLtd"},
+      {"256 emoji", smile.repeated(256), std::nullopt},
+      {"255 emoji and a letter", smile.repeated(255) + "x", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Preferences::CompanyName = c.company;
+    const auto saved = SavedGame::MemberToSave(SavedGame::CaptureGame());
+    ASSERT_EQ(saved.has_value(), c.opened.has_value());
+    if (!saved) continue;
+    EXPECT_EQ(line(*saved, 1), c.opened->toUtf8());
+    const auto read = SavedGame::ReadMember(*saved);
+    ASSERT_TRUE(read);
+    Preferences::CompanyName = QStringLiteral("Another Co");
+    SavedGame::ApplyGame(*read);
+    EXPECT_EQ(Preferences::CompanyName, *c.opened);
+  }
+  // A file made elsewhere is measured the same way.
+  const QByteArray member = SavedGame::WriteMember(SavedGame::CaptureGame());
+  const QByteArray smileBytes = smile.toUtf8();
+  const auto full = SavedGame::ReadMember(withLine(member, 1, smileBytes.repeated(255)));
+  ASSERT_TRUE(full);
+  EXPECT_EQ(full->CompanyName, smile.repeated(255));
+  EXPECT_FALSE(SavedGame::ReadMember(withLine(member, 1, smileBytes.repeated(256))));
+}
+
+// An empty company name is one a saved game may hold; a name that shows
+// nothing but blanks is kept as that empty name, on reading and on writing.
+TEST_F(SavedGames, ANameOfBlanksOnlyIsAnEmptyName) {
+  const QByteArray member = SavedGame::WriteMember(SavedGame::CaptureGame());
+  const struct {
+    const char* line;
+    const char* kept;
+  } cases[] = {
+      {"   ", ""},
+      {"\t \t", ""},
+      {"\xC2\xA0\xE3\x80\x80", ""},  // a no-break space and an ideographic space
+      {"\x07 \xE2\x80\xAE ", ""},     // a bell and an override, dropped, leave blanks
+      {"", ""},
+      {"  Acme  ", "  Acme  "},         // a name keeps the blanks around it
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    const auto read = SavedGame::ReadMember(withLine(member, 1, c.line));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->CompanyName, QString::fromUtf8(c.kept));
+    Preferences::CompanyName = QString::fromUtf8(c.line);
+    EXPECT_EQ(line(SavedGame::WriteMember(SavedGame::CaptureGame()), 1), QByteArray(c.kept));
+  }
 }
 
 // The log's lines are cleaned as a name is, and keep their line ends: a log

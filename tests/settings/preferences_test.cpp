@@ -1,8 +1,12 @@
 // The settings window, driven as the player drives it: what each control
 // shows on opening, what it stores and when, and what Done writes.
 
+#include <functional>
+
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -289,6 +293,100 @@ TEST_F(PreferencesTest, ReturnAndEscapePressDoneWhileTheCloseBoxDropsWhatWasType
   EXPECT_EQ(office.refreshes, 0);
   EXPECT_FALSE(Globals::gsavegame);
   EXPECT_EQ(PreferenceWindow::existing(), nullptr);  // the next opening builds it anew
+}
+
+// The names and the own symbol take as many whole characters as the
+// preference file and a saved game keep, typed or pasted: an emoji is one
+// character, never cut in two, and Done stores and writes it whole.
+TEST_F(PreferencesTest, TheTextFieldsTakeWholeCharactersTypedOrPasted) {
+  const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+  auto typeSmiles = [&](QLineEdit* f, int n) {
+    for (int i = 0; i < n; ++i) QTest::sendKeyEvent(QTest::Click, f, Qt::Key_unknown, smile, Qt::NoModifier);
+  };
+  auto paste = [](QLineEdit* f, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(f, Qt::Key_V, Qt::ControlModifier);
+  };
+  struct Field {
+    const char* name;
+    QLineEdit* (PreferenceWindow::*field)() const;
+    int limit;
+    int line;  // of the preference file
+    const QString* stored;
+  };
+  const Field fields[] = {
+      {"company", &PreferenceWindow::CompanyNameEditField, 255, 2, &Preferences::CompanyName},
+      {"newspaper", &PreferenceWindow::NewspaperNameEditField, 255, 3, &Preferences::NewspaperName},
+      {"own symbol", &PreferenceWindow::CurrencyEf, 8, 35, &Globals::currencysymbol},
+  };
+  for (const Field& f : fields) {
+    const int n = f.limit;
+    const struct {
+      const char* name;
+      std::function<void(QLineEdit*)> edit;
+      QString kept;
+      int cursor;  // in UTF-16 units, as the field counts
+    } cases[] = {
+        {"typed to the limit and one more", [&](QLineEdit* e) { typeSmiles(e, n + 1); }, smile.repeated(n), 2 * n},
+        {"one short of the limit in letters, then one typed",
+         [&](QLineEdit* e) { QTest::keyClicks(e, QString(n - 1, u'x')); typeSmiles(e, 1); },
+         QString(n - 1, u'x') + smile, n + 1},
+        {"pasted over the limit", [&](QLineEdit* e) { paste(e, smile.repeated(n + 3)); }, smile.repeated(n), 2 * n},
+        {"pasted between two letters",
+         [&](QLineEdit* e) {
+           QTest::keyClicks(e, QStringLiteral("ab"));
+           e->setCursorPosition(1);
+           paste(e, smile.repeated(n));
+         },
+         "a" + smile.repeated(n - 2) + "b", 1 + 2 * (n - 2)},
+        {"pasted onto a full field", [&](QLineEdit* e) { typeSmiles(e, n); paste(e, QStringLiteral("x")); },
+         smile.repeated(n), 2 * n},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << f.name << ": " << c.name);
+      Preferences::PreferenceDefaults();
+      Globals::ccurrency = 3;  // "Other": the symbol field takes typing
+      Globals::currencysymbol = QStringLiteral("$");
+      PreferenceWindow* w = open();
+      QLineEdit* field = (w->*f.field)();
+      field->clear();
+      field->setFocus();
+      c.edit(field);
+      EXPECT_EQ(field->text(), c.kept);
+      EXPECT_EQ(field->cursorPosition(), c.cursor);
+      done(w);
+      EXPECT_EQ(*f.stored, c.kept);
+      ASSERT_EQ(fileLines().size(), 36);
+      EXPECT_EQ(fileLines().at(f.line - 1), c.kept);
+      // The next opening shows it whole again.
+      EXPECT_EQ((open()->*f.field)()->text(), c.kept);
+      testing_support::closeStrayWindows();
+    }
+  }
+}
+
+// A company or newspaper name of blanks only is no name: Done stores it as
+// an empty name, so no heading, title or file name is made of blanks.
+TEST_F(PreferencesTest, ANameOfBlanksOnlyIsStoredEmpty) {
+  for (const QString& blanks : {QStringLiteral("   "), QStringLiteral(" \u00A0 \u3000")}) {
+    Preferences::PreferenceDefaults();
+    Globals::gsavegame = false;
+    PreferenceWindow* w = open();
+    for (QLineEdit* field : {w->CompanyNameEditField(), w->NewspaperNameEditField()}) {
+      type(field, QString());
+      // Each blank as a key of its own, the no-break and ideographic spaces too.
+      for (const QChar c : blanks) QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+      EXPECT_EQ(field->text(), blanks);
+    }
+    done(w);
+    EXPECT_EQ(Preferences::CompanyName, "");
+    EXPECT_EQ(Preferences::NewspaperName, "");
+    EXPECT_TRUE(Globals::gsavegame);
+    ASSERT_EQ(fileLines().size(), 36);
+    EXPECT_EQ(fileLines().at(1), "");
+    EXPECT_EQ(fileLines().at(2), "");
+    testing_support::closeStrayWindows();
+  }
 }
 
 TEST_F(PreferencesTest, WorksheetsAreReadAgainOnlyWhenTheirSetChanged) {

@@ -57,13 +57,8 @@ const Band& bandOf(const Band (&bands)[N], qint64 capital) {
 // The first bound of the search for the smallest row.
 constexpr double kFirstBound = 99999999999.0;
 
-// A name as long as the preference file keeps, cut between characters.
-QString boundedName(const QString& name) {
-  if (name.size() <= FileLimits::kNameLength) return name;
-  qsizetype length = FileLimits::kNameLength;
-  if (name[length - 1].isHighSurrogate()) --length;
-  return name.left(length);
-}
+// A name as long as the preference file keeps, in whole characters.
+QString boundedName(const QString& name) { return platform::leftCharacters(name, FileLimits::kNameLength); }
 
 // Words a name in the table may not contain.
 const char* const kRejected[] = {"DICK", "FUCK", "PRICK", "SHIT", "COCK"};
@@ -119,7 +114,7 @@ QString TopTenNotEnteredSentence(const QString& companyName, qint64 capital, con
 
 QString TopTenNameFor(const QString& typedText, const QString& companyName) {
   const QString typed = platform::plainName(typedText);
-  if (typed.isEmpty()) return companyName;
+  if (platform::isBlank(typed)) return companyName;
   const QString upper = typed.toUpper();
   for (const char* word : kRejected)
     if (upper.contains(QLatin1String(word))) return companyName;

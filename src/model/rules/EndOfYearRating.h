@@ -20,10 +20,10 @@ namespace GameState {
 // Rates a company that ended its year with capital (0 or more). When the
 // capital beats at least one row of the table, the player is asked for a name
 // (the end-of-game services show the name window and return once it has
-// closed), the row of the smallest capital takes that name (as much of it as
-// the preference file keeps) and the capital, and the preference file is
-// written. GameState::ResultText is set on every
-// path; the sentence names the company by companyName.
+// closed), the row of the smallest capital takes that name (as many whole
+// characters of it as the preference file keeps) and the capital, and the
+// preference file is written. GameState::ResultText is set on every path;
+// the sentence names the company by companyName.
 void RateCompany(const QString& companyName, qint64 capital);
 
 }  // namespace GameState
@@ -60,7 +60,8 @@ QString TopTenEnteredSentence(const QString& companyName, qint64 capital);
 QString TopTenNotEnteredSentence(const QString& companyName, qint64 capital, const QString& currencySymbol);
 
 // The name a row gets for what the player typed in the name window: the
-// company name when nothing was typed or the text holds a rejected word in
+// company name when nothing was typed (or nothing but blanks, as the window
+// says of a name left blank) or the text holds a rejected word in
 // any letter case, even inside a longer word; otherwise the typed text in
 // title case (each word split at blanks gets an upper-case first letter and
 // lower-case others). Blanks are kept as typed. The typed text is first made

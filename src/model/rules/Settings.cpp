@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "model/FileLimits.h"
 #include "model/Globals.h"
 #include "model/Preferences.h"
 #include "platform/Numbers.h"
@@ -35,14 +36,23 @@ qint64 PositionOfPricePoint(qint64 pricePoint) {
   return std::clamp(platform::subClamped(kPriceOfNoPosition, pricePoint), kEasiestPosition, kHardestPosition);
 }
 
+namespace {
+
+// A name typed in the settings as the game keeps it.
+QString keptName(const QString& typed) {
+  return platform::leftCharacters(platform::plainNameOrEmpty(typed), FileLimits::kNameLength);
+}
+
+}  // namespace
+
 void RenameCompany(const QString& typed) {
-  const QString name = platform::plainName(typed);
+  const QString name = keptName(typed);
   if (name == Preferences::CompanyName) return;
   Preferences::CompanyName = name;
   Globals::gsavegame = true;
 }
 
-void RenameNewspaper(const QString& typed) { Preferences::NewspaperName = platform::plainName(typed); }
+void RenameNewspaper(const QString& typed) { Preferences::NewspaperName = keptName(typed); }
 
 void StoreCurrencySymbol(const QString& typed) {
   if (Globals::ccurrency != 3) return;

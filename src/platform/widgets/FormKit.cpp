@@ -10,7 +10,10 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <QPainter>
+#include <QValidator>
 #include <QVariant>
+
+#include "platform/PlainText.h"
 
 namespace platform {
 
@@ -64,6 +67,32 @@ QLabel* textBlock(QWidget* parent, const QString& text) {
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->setTextInteractionFlags(Qt::NoTextInteraction);
   return label;
+}
+
+namespace {
+
+// Cuts each edit of its field back to its limit in whole characters; the
+// field's text is then always acceptable, so Return still presses Done.
+class CharacterLimit : public QValidator {
+ public:
+  CharacterLimit(qsizetype characters, QObject* parent) : QValidator(parent), m_Characters(characters) {}
+  State validate(QString& input, int& pos) const override {
+    keepWithinCharacters(input, pos, m_Characters);
+    return Acceptable;
+  }
+
+ private:
+  qsizetype m_Characters;
+};
+
+}  // namespace
+
+void keepToCharacters(QLineEdit* field, qsizetype characters) {
+  // A character takes at most two units, so the field's own limit is no
+  // bound of its own; it stays as high as QLineEdit allows.
+  field->setMaxLength(32767);
+  field->setValidator(new CharacterLimit(characters, field));
+  field->setText(field->text());  // a text already there keeps to the limit too
 }
 
 void makeFixedModal(QDialog* dialog, const QString& title, int width, int height, TitleBar bar) {

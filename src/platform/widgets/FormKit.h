@@ -99,6 +99,13 @@ void fitText(QLabel* label);
 // while the text fits), so no digit is scrolled out of sight.
 void fitFigures(QLineEdit* field);
 
+// Keeps a one-line field to at most `characters` whole characters however
+// its text comes (typed, pasted, dropped, set), where the field's own
+// maxLength counts UTF-16 units and so cuts a character beyond the basic
+// plane (an emoji) in two. An edit that would pass the limit keeps as much
+// of what it brought as fits, as maxLength does; the cursor stays after it.
+void keepToCharacters(QLineEdit* field, qsizetype characters);
+
 // Fits a label's text again, after its window laid its controls out anew;
 // anything but a label fitted before is left alone.
 void refitText(QWidget* widget);

@@ -158,7 +158,10 @@ TEST(TopTenTable, NameForEntryFiltersAndTitleCases) {
       {"acme computers", "Acme Computers"},
       {"ACME COMPUTERS", "Acme Computers"},
       {"mcDONALD's  pc shop", "Mcdonald's  Pc Shop"},
-      {"   ", "   "},  // blanks only are not empty
+      // Blanks only are left blank, as the window says: the company name.
+      {"   ", "bright BYTE"},
+      {"\t \xC2\xA0\xE3\x80\x80", "bright BYTE"},
+      {"\xE2\x80\xAE \xE2\x80\x8E", "bright BYTE"},
       {" two-part name", " Two-part Name"},
       {"élan vital", "Élan Vital"},
       {"Hitchcock Computers", "bright BYTE"},  // a rejected word inside a longer one
@@ -249,15 +252,21 @@ TEST_F(Rating, EntriesFillTheEmptyRowsUnderTheNameTypedAndTheSentenceNamesTheCom
             QStringList({"Acme Computers", "110,000", "Second Co", "110,001", "Second Co", "5", "", ""}));
 }
 
+// As far as the file holds it, in whole characters: an emoji counts once and
+// is never cut in two.
 TEST_F(Rating, ALongNameIsKeptAsFarAsTheFileHoldsIt) {
-  const QString tail = QString::fromUtf8("\xF0\x9F\x98\x80");  // one character in two halves
+  const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");  // one character in two UTF-16 units
   const struct {
     QString typed;
     QString stored;
   } cases[] = {
       {QString(255, QLatin1Char('a')), "A" + QString(254, QLatin1Char('a'))},
       {QString(300, QLatin1Char('a')), "A" + QString(254, QLatin1Char('a'))},
-      {QString(254, QLatin1Char('a')) + tail, "A" + QString(253, QLatin1Char('a'))},
+      {QString(254, QLatin1Char('a')) + smile, "A" + QString(253, QLatin1Char('a')) + smile},
+      {QString(255, QLatin1Char('a')) + smile, "A" + QString(254, QLatin1Char('a'))},
+      {smile.repeated(255), smile.repeated(255)},
+      {smile.repeated(256), smile.repeated(255)},
+      {"x" + smile.repeated(255), "X" + smile.repeated(254)},
   };
   for (const auto& c : cases) {
     for (auto& row : Preferences::TopTen) row.fill(QString());

@@ -104,7 +104,12 @@ TEST(SettingsRules, ANewCompanyNameIsAChangeToSave) {
                         {"Nimbus", "Tab\tCo", "Tab Co", true},
                         {"Nimbus", "Two\xE2\x80\xA8Lines\xE2\x80\xA9" "Co", "Two Lines Co", true},
                         {"Nimbus", "RTL \xE2\x80\xAE" "Co\xE2\x81\xA9", "RTL Co", true},
-                        {"Nimbus", "Nimbus\xE2\x80\x8E", "Nimbus", false}};
+                        {"Nimbus", "Nimbus\xE2\x80\x8E", "Nimbus", false},
+                        // A name of blanks only is no name: the company's name is empty.
+                        {"Nimbus", "   ", "", true},
+                        {"Nimbus", "\t \xC2\xA0", "", true},
+                        {"", "  ", "", false},
+                        {"Nimbus", "  Orbit  ", "  Orbit  ", true}};
   for (const Case& c : cases) {
     Preferences::CompanyName = QString::fromUtf8(c.before);
     Globals::gsavegame = false;
@@ -114,4 +119,26 @@ TEST(SettingsRules, ANewCompanyNameIsAChangeToSave) {
   }
   Rules::RenameNewspaper(QStringLiteral("The\u2028Daily\tByte\u202E"));
   EXPECT_EQ(Preferences::NewspaperName, "The Daily Byte");
+  Rules::RenameNewspaper(QStringLiteral(" \t "));
+  EXPECT_EQ(Preferences::NewspaperName, "");
+}
+
+// A name is kept to the 255 whole characters that a saved game and the
+// preference file hold: an emoji counts once and is never cut in two.
+TEST(SettingsRules, ANameIsKeptInWholeCharacters) {
+  const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+  const struct {
+    QString typed, kept;
+  } cases[] = {
+      {smile.repeated(255), smile.repeated(255)},
+      {smile.repeated(300), smile.repeated(255)},
+      {"x" + smile.repeated(255), "x" + smile.repeated(254)},
+      {smile.repeated(127) + smile.at(0), smile.repeated(127)},  // half of one, as a cut in UTF-16 units leaves it
+  };
+  for (const auto& c : cases) {
+    Rules::RenameCompany(c.typed);
+    EXPECT_EQ(Preferences::CompanyName, c.kept) << c.typed.size();
+    Rules::RenameNewspaper(c.typed);
+    EXPECT_EQ(Preferences::NewspaperName, c.kept) << c.typed.size();
+  }
 }
