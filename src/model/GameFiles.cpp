@@ -141,7 +141,7 @@ bool madeByEarlyVersion(const QString& path) {
   return made.date().dayOfYear() < 221 && made.date().year() <= 2019;
 }
 
-// The save question before quitting or before a new game.
+// The save question before quitting, a new game or opening a game.
 bool askToSave(const QString& message, const QString& explanation) {
   platform::Message m;
   m.message = message;
@@ -229,6 +229,7 @@ void ExecuteNewGame() {
 }
 
 void ExecuteOpenGame() {
+  if (!Globals::SaveCheckOpen()) return;
   const QString folder = Globals::savedir.isEmpty() ? GameFiles::DocumentsFolder() : Globals::savedir;
   const QString path = platform::prompts().openFile(QStringLiteral("Open Game"),
                                                       QStringLiteral("Open a previously saved game."), folder, filter());
@@ -285,6 +286,12 @@ bool SaveCheckNew() {
   }
   MessageOK(QStringLiteral("New Game"), QStringLiteral("Your current game was cleared"), QString());
   return true;
+}
+
+bool SaveCheckOpen() {
+  if (!gsavegame) return true;
+  return askToSave(QStringLiteral("Do you want to save changes to your game before opening another game?"),
+                   QStringLiteral("If you don't save, your changes will be lost."));
 }
 
 }  // namespace Globals

@@ -69,7 +69,8 @@ void MessageFeedback(const QString& text);
 // Starts a new game once the new-game question allows it.
 void ExecuteNewGame();
 
-// Lets the player choose a saved game and opens it.
+// Lets the player choose a saved game and opens it, once the open question
+// allows it.
 void ExecuteOpenGame();
 
 // Opens the saved game at path (no date check, no question). On success the
@@ -89,5 +90,12 @@ bool SaveCheck();
 // changes it tells the player the current game is cleared (except for the
 // game started at launch). False calls the new game off.
 bool SaveCheckNew();
+
+// Before a game is opened (by File > Open, the toolbar or a file handed over
+// by the desktop): the same question for opening a game, asked only while
+// the game has unsaved changes. False calls the open off (the player
+// cancelled, or chose to save and the save did not happen): the game, its
+// file and its title stay as they were.
+bool SaveCheckOpen();
 
 }  // namespace Globals

@@ -241,6 +241,8 @@ void App::Event_OpenDocument(const QString& path) {
     return;
   }
   try {
+    // The running game's unsaved changes are asked about first, as File > Open asks.
+    if (!Globals::SaveCheckOpen()) return;
     GameState::LoadGameFromFile(path);
   } catch (...) {
     platform::prompts().ok(openDocumentMessage(std::current_exception()));

@@ -48,6 +48,9 @@ class App : public platform::GuardedApplication {
 
   // The application events.
   static void Event_Open();
+  // A saved game handed over by the desktop (a double-click, the command
+  // line): a missing file is told; otherwise the save question for opening
+  // comes first, and unless the player cancels the game is opened.
   static void Event_OpenDocument(const QString& path);
   static bool Event_UnhandledException(std::exception_ptr error);
   static void Event_EnableMenuItems();

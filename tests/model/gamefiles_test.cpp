@@ -36,6 +36,7 @@ using platform::Choice;
 const QString kFilter = QStringLiteral("Marlet Saved Game (*.marlet)");
 const QString kNotSaved = QStringLiteral("Your game was not saved.");
 const QString kProblems = QStringLiteral("There were problems opening the game.");
+const QString kOpenQuestion = QStringLiteral("Do you want to save changes to your game before opening another game?");
 const QString kEarlyVersion =
     QStringLiteral("This file was created with an earlier version of Marlet.\n\nSorry, you will need to start again.");
 const QString kFixtureGames = QStringLiteral(MARLET_FIXTURES_DIR "/games");
@@ -238,6 +239,7 @@ TEST_F(GameFilesTest, WithoutADocumentsFolderTheDialogsStartAtHome) {
   playOn();
   prompts.files.push_back(QString());
   EXPECT_FALSE(GameState::ExecuteSaveGame());
+  prompts.answers.push_back(Choice::Alternate);  // the changes are still unsaved
   prompts.files.push_back(QString());
   GameState::ExecuteOpenGame();
   ASSERT_EQ(prompts.dialogs.size(), 2u);
@@ -442,7 +444,8 @@ TEST_F(GameFilesTest, NewGamesWithoutChanges) {
 TEST_F(GameFilesTest, OpeningASavedGame) {
   const QString path = copyFixture(QStringLiteral("Spring Term.marlet"));
   Globals::NewsHeadlines.assign(40, QStringLiteral("Chip prices fall"));
-  playOn();  // unsaved changes are given up without a question
+  playOn();  // unsaved changes are given up once the player says so
+  prompts.answers.push_back(Choice::Alternate);
   prompts.files.push_back(path);
   GameState::ExecuteOpenGame();
 
@@ -452,7 +455,7 @@ TEST_F(GameFilesTest, OpeningASavedGame) {
   EXPECT_EQ(prompts.dialogs[0].prompt, "Open a previously saved game.");
   EXPECT_EQ(prompts.dialogs[0].start, documents);
   EXPECT_EQ(prompts.dialogs[0].filter, kFilter);
-  EXPECT_TRUE(prompts.shown.empty());
+  expectOneBox(kOpenQuestion, QStringLiteral("If you don't save, your changes will be lost."));
   EXPECT_EQ(GameState::CurrentWeek, 20);
   EXPECT_EQ(GameState::CurrentCapital, 23456);
   EXPECT_EQ(GameState::WeeklySales[18], 2200);
@@ -588,9 +591,10 @@ TEST_F(GameFilesTest, FilesThatAreNotGamesChangeNothing) {
     const QByteArray bytes = bytesOf(path);
     const QDateTime modified = QFileInfo(path).lastModified();
     prompts.shown.clear();
+    prompts.answers.push_back(Choice::Alternate);  // the changes are given up only when a game opens
     prompts.files.push_back(path);
     GameState::ExecuteOpenGame();
-    expectOneBox(kProblems, QString());
+    EXPECT_EQ(prompts.messages(), (QStringList{kOpenQuestion, kProblems}));
     EXPECT_EQ(runningGame(), running);
     EXPECT_EQ(GameState::CurrentNewsStory, 3);
     EXPECT_EQ(bookkeeping(), before);

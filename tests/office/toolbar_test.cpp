@@ -3,15 +3,22 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include <QAction>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 
 #include "model/GameFiles.h"
+#include "model/SavedGame.h"
 #include "platform/Numbers.h"
 #include "platform/widgets/Canvas.h"
 #include "office/HotSpotClass.h"
 #include "OfficeFixture.h"
+#include "shell/App.h"
 #include "shell/MenuBar1.h"
 
 using namespace office_tests;
@@ -74,6 +81,130 @@ TEST_F(ToolbarTest, OpenAndSaveAskForTheirFilesAtThePress) {
     ASSERT_EQ(prompts.dialogs.size(), 1u) << c.button;
     EXPECT_EQ(prompts.dialogs[0].kind, QLatin1String(c.kind));
   }
+}
+
+// File > Open, the toolbar's Open button and a game handed over by the
+// desktop all ask about the running game's unsaved changes before anything
+// else: Cancel, or a Save that does not happen, keeps the game, its file and
+// its title; Don't Save and a Save that happens go on to the open.
+TEST_F(ToolbarTest, EveryWayOfOpeningAsksAboutUnsavedChangesFirst) {
+  using platform::Choice;
+  const QString question = QStringLiteral("Do you want to save changes to your game before opening another game?");
+  const QString saveBox = QStringLiteral("Save Message");
+  QTemporaryDir games;
+  ASSERT_TRUE(games.isValid());
+  const QString spring = games.filePath(QStringLiteral("Spring Term.marlet"));  // capital 23456
+  ASSERT_TRUE(QFile::copy(QStringLiteral(MARLET_FIXTURES_DIR "/games/Spring Term.marlet"), spring));
+  const QString saved = games.filePath(QStringLiteral("Loan Week.marlet"));
+
+  enum class Route { Menu, Toolbar, HandedOver };
+  const struct {
+    const char* name;
+    Route route;
+  } routes[] = {{"File > Open", Route::Menu}, {"the toolbar's Open", Route::Toolbar}, {"a handed-over game", Route::HandedOver}};
+
+  enum class Outcome { Unchanged, Opened, SavedOnly };
+  const struct Case {
+    const char* name;
+    bool changes;
+    std::optional<Choice> answer;  // nullopt: no question
+    QString saveTo;                // the save dialog's answer; "" cancels it
+    bool openDialogCancelled;      // the open dialog, where there is one
+    Outcome outcome;
+  } cases[] = {
+      {"no unsaved changes", false, std::nullopt, {}, false, Outcome::Opened},
+      {"cancel", true, Choice::Cancel, {}, false, Outcome::Unchanged},
+      {"don't save", true, Choice::Alternate, {}, false, Outcome::Opened},
+      {"save", true, Choice::Action, saved, false, Outcome::Opened},
+      {"save, then cancel the open dialog", true, Choice::Action, saved, true, Outcome::SavedOnly},
+      {"save, but the save dialog is cancelled", true, Choice::Action, QString(), false, Outcome::Unchanged},
+      {"save, and the save fails", true, Choice::Action, QStringLiteral("/proc/Loan Week.marlet"), false,
+       Outcome::Unchanged},
+  };
+
+  MenuBar1::ClearMenuHandlers();
+  App::AddMenuHandlers();
+  Office1024Window& o = MakeOffice();
+  for (const auto& r : routes) {
+    for (const Case& c : cases) {
+      if (r.route == Route::HandedOver && c.openDialogCancelled) continue;  // no dialog to cancel
+      SCOPED_TRACE(std::string(r.name) + ", " + c.name);
+      QFile::remove(saved);
+      // A game of this run, never saved, with a loan taken this week.
+      StartCompany();
+      GameState::CurrentCapital = 27000;
+      GameState::LoanBalance = 7000;
+      Globals::savefile.clear();
+      Globals::savedir = games.path();
+      Globals::saveas = false;
+      Globals::gsavegame = c.changes;
+      o.SetTitle(QStringLiteral("Marlet - Untitled1"));
+      prompts.shown.clear();
+      prompts.dialogs.clear();
+      prompts.answers.clear();
+      prompts.files.clear();
+      if (c.answer) prompts.answers.push_back(*c.answer);
+      if (c.answer == Choice::Action) prompts.files.push_back(c.saveTo);
+      if (r.route != Route::HandedOver) prompts.files.push_back(c.openDialogCancelled ? QString() : spring);
+
+      switch (r.route) {
+        case Route::Menu: MenuBar1::instance()->item(QStringLiteral("FileOpen"))->trigger(); break;
+        case Route::Toolbar: Press(o.OpenBtn()); break;
+        case Route::HandedOver: App::Event_OpenDocument(spring); break;
+      }
+
+      QStringList boxes;
+      if (c.answer) boxes << question;
+      if (c.answer == Choice::Action) boxes << saveBox;
+      EXPECT_EQ(prompts.messages(), boxes);
+      if (c.answer && !prompts.shown.empty()) {
+        const platform::Message& q = prompts.shown[0];
+        EXPECT_EQ(q.explanation, "If you don't save, your changes will be lost.");
+        EXPECT_EQ(q.icon, platform::MessageIcon::Caution);
+        EXPECT_EQ(q.actionCaption, "Save");
+        EXPECT_EQ(q.cancelCaption, "Cancel");
+        EXPECT_EQ(q.alternateCaption, "&Don't Save");
+      }
+      QStringList dialogs;
+      for (const auto& d : prompts.dialogs) dialogs << d.kind;
+      QStringList expectedDialogs;
+      if (c.answer == Choice::Action) expectedDialogs << QStringLiteral("save");
+      const bool goesOn = c.outcome != Outcome::Unchanged;
+      if (goesOn && r.route != Route::HandedOver) expectedDialogs << QStringLiteral("open");
+      EXPECT_EQ(dialogs, expectedDialogs);
+
+      const bool savedHere = QFileInfo::exists(saved);
+      EXPECT_EQ(savedHere, c.answer == Choice::Action && goesOn);
+      if (savedHere) {
+        const auto game = SavedGame::ReadMember(GameFiles::ReadGameFile(saved).value_or(QByteArray()));
+        ASSERT_TRUE(game);
+        EXPECT_EQ(game->LoanBalance, 7000) << "the loan was saved";
+      }
+      switch (c.outcome) {
+        case Outcome::Opened:
+          EXPECT_EQ(GameState::CurrentCapital, 23456);
+          EXPECT_EQ(QFileInfo(Globals::savefile).canonicalFilePath(), QFileInfo(spring).canonicalFilePath());
+          EXPECT_EQ(o.Title(), "Marlet - Spring Term.marlet");
+          EXPECT_FALSE(Globals::gsavegame);
+          break;
+        case Outcome::SavedOnly:
+          EXPECT_EQ(GameState::CurrentCapital, 27000);
+          EXPECT_EQ(GameState::LoanBalance, 7000);
+          EXPECT_EQ(Globals::savefile, saved);
+          EXPECT_EQ(o.Title(), "Marlet - Loan Week.marlet");
+          EXPECT_FALSE(Globals::gsavegame);
+          break;
+        case Outcome::Unchanged:
+          EXPECT_EQ(GameState::CurrentCapital, 27000);
+          EXPECT_EQ(GameState::LoanBalance, 7000);
+          EXPECT_EQ(Globals::savefile, "");
+          EXPECT_EQ(o.Title(), "Marlet - Untitled1");
+          EXPECT_EQ(Globals::gsavegame, c.changes);
+          break;
+      }
+    }
+  }
+  MenuBar1::ClearMenuHandlers();
 }
 
 TEST_F(ToolbarTest, TheLogButtonShowsTheLogWithTheMenuCheckMarkSet) {
