@@ -27,8 +27,12 @@ QString fileNameFrom(const QString& text) {
 
 QString suggestedFileName(const QString& name, const QString& suffix) {
   QString stem = fileNameFrom(name);
-  for (QChar& c : stem)
+  for (QChar& c : stem) {
     if (c == QChar::LineSeparator || c == QChar::ParagraphSeparator) c = u'-';
+    // The file dialog's name field reads text in double quotes as a list of
+    // names: `Best "Buy" Co Log.txt` would save as "Buy".
+    if (c == u'"') c = u'\'';
+  }
   // A character at a time: a surrogate pair is one character, and a surrogate
   // without its partner (which the UTF-8 form would write as U+FFFD) is
   // taken as U+FFFD.
@@ -39,7 +43,10 @@ QString suggestedFileName(const QString& name, const QString& suffix) {
   for (const uint u : characters) {
     const char32_t c = char32_t(u);
     if (isDirectionControl(c)) continue;
-    if (leading && c == U'.') continue;
+    // A name that began with "." would be a hidden file, and one that began
+    // with ":" the file dialog takes for a path among the program's own
+    // resources, where nothing can be saved.
+    if (leading && (c == U'.' || c == U':')) continue;
     leading = false;
     const char32_t whole = (c >= 0xD800 && c <= 0xDFFF) ? char32_t(0xFFFD) : c;
     left -= utf8Bytes(whole);

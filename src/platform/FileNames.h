@@ -22,13 +22,21 @@ QString fileNameFrom(const QString& text);
 
 // The name a save dialog suggests for a file of the player's, made of a name
 // and a suffix (" Log.txt"): the name as fileNameFrom makes it, with the line
-// and paragraph separators made "-" too and the controls that set the
-// direction of text dropped (a right-to-left override would show the suffix
-// backwards), then without its leading dots (a name that began with "." would
-// be a hidden file), then cut at the end, a whole character at a time, so
-// that the whole name takes at most kFileNameBytes bytes with the suffix kept
-// whole. A name that leaves nothing gives the suffix alone, as an empty name
-// does. The suffix is taken as it is; it should not begin with a dot.
+// and paragraph separators made "-" too, every double quote made an
+// apostrophe (the file dialog reads text in double quotes as a list of
+// names: `Best "Buy" Co Log.txt` saved as "Buy") and the controls that set
+// the direction of text dropped (a right-to-left override would show the
+// suffix backwards), then without its leading dots and colons (a name that
+// began with "." would be a hidden file, and one that began with ":" the
+// file dialog takes for a path among the program's own resources), then cut
+// at the end, a whole character at a time, so that the whole name takes at
+// most kFileNameBytes bytes with the suffix kept whole. A name that leaves
+// nothing gives the suffix alone, as an empty name does. The suffix is taken
+// as it is; it should not begin with a dot or a colon.
+//
+// Nothing else is special in the file dialog's name field: typographic
+// quotes, "~", "\", "*", "?", ";" and a colon after the first character
+// are saved as typed.
 QString suggestedFileName(const QString& name, const QString& suffix);
 
 }  // namespace platform

@@ -50,6 +50,21 @@ TEST(SuggestedFileName, IsNeverHiddenNorTooLongAndKeepsItsSuffix) {
       {"a face at the limit", QString(room - 4, u'a') + smile + QStringLiteral("b"),
        QString(room - 4, u'a') + smile + suffix},
       {"dots and then too long", QStringLiteral("..") + QString(300, u'a'), QString(room, u'a') + suffix},
+      // The file dialog reads double quotes as a list of names and a colon
+      // first as a path among the program's resources.
+      {"a name in double quotes", "Best \"Buy\" Co", "Best 'Buy' Co Log.txt"},
+      {"one double quote", "Joe\"s Co", "Joe's Co Log.txt"},
+      {"double quotes only", "\"\"", "'' Log.txt"},
+      {"a double quote first", "\"Ace\" Co", "'Ace' Co Log.txt"},
+      {"a double quote at the limit", QString(room - 1, u'a') + QStringLiteral("\"b"),
+       QString(room - 1, u'a') + QStringLiteral("'") + suffix},
+      {"typographic quotes stay", QString::fromUtf8("Best \u201CBuy\u201D \u201EGut\u201C Co"),
+       QString::fromUtf8("Best \u201CBuy\u201D \u201EGut\u201C Co Log.txt")},
+      {"a colon first", ":Co", "Co Log.txt"},
+      {"colons and dots first", ".:.::Co", "Co Log.txt"},
+      {"a colon only", ":", " Log.txt"},
+      {"a colon within", "Co: Ltd", "Co: Ltd Log.txt"},
+      {"a blank before the colon", " :Co", " :Co Log.txt"},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.name);
