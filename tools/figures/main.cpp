@@ -1330,9 +1330,9 @@ const std::vector<Claim>& claims() {
           const double points = m.v(0);
           return fig(double(largestWhere(0, 1000, [points](qint64 n) { return double(staffPoints(n)) < points; }) + 1));
         })}},
-      {"[:;] {N} (?<word>Very Low|Low|Okay|High|Very High)[;.]",
+      {"[:;] {N} (?<word>Very Low|Low|Okay|High|Very High)(?=[;.])",
        {rule(0, "the auditor's points for that morale", [](const Match& m) { return fig(double(moralePoints(m.text("word")))); })}},
-      {"[:;] {N} to {N} {N}(?: star)?;",
+      {"[:;] {N} to {N} {N}(?: star)?(?=;)",
        {rule(0, "the fewest points for those stars", [](const Match& m) { return fig(starsBandTop(m.v(2) - 1) + 1); }),
         rule(1, "the most points for those stars", [](const Match& m) { return fig(starsBandTop(m.v(2))); })}},
       {"; {N} {N}\\.(?= |$)",
@@ -1469,6 +1469,16 @@ const std::vector<Claim>& claims() {
         of(3, "the last week's demand", [](F) {
           GameState::InitMarketTrends();
           return GameState::MarketTrends[GameState::kWeeks - 1];
+        })}},
+      {"not weeks {N} and {N}: the board draws them alike, but week {N}'s demand is higher",
+       {of(0, "the week from which the last page of the market graph is flat", [](F) { return double(lastPageFlatFrom()); }),
+        of(1, "the last week, when the board draws it at the height of the week before", [](F) {
+          return lastWeekDrawn() || lastPageFlatFrom() != GameState::kWeeks - 1 ? double(NAN) : double(GameState::kWeeks);
+        }),
+        of(2, "the last week, when its demand is above the week's before", [](F) {
+          GameState::InitMarketTrends();
+          const qint64 last = GameState::kWeeks - 1;
+          return GameState::MarketTrends[last] > GameState::MarketTrends[last - 1] ? double(GameState::kWeeks) : double(NAN);
         })}},
       {"Your capability is {N} and morale is {N}\\. Work out how many computers pass in a run of {N}\\. An order of {N} "
        "brings the warning: if you go on, morale is multiplied by {N} before the {N} are built\\. Work out the new morale "
