@@ -212,6 +212,10 @@ TEST_F(EventLogTest, SaveSuggestsTheCompanyNameInTheDocumentsFolder) {
       {"../Up\tHigh", "-Up-High Log.txt"},
       {".Hidden Co", "Hidden Co Log.txt"},
       {QString::fromUtf8("\xE2\x80\xAE" "Co LTR"), "Co LTR Log.txt"},
+      // Nothing the file dialog reads as more than a name: double quotes
+      // (a list of names), a colon first (a path among the program's own).
+      {"Best \"Buy\" Co", "Best 'Buy' Co Log.txt"},
+      {":Co", "Co Log.txt"},
       // The settings take a name of 255 characters: the suggestion is cut to
       // a name the game can save, and save over.
       {QString(255, u'n'), QString(240, u'n') + " Log.txt"},
