@@ -522,6 +522,32 @@ TEST_F(StringResponderTest, StudentQuestionsDrawOnlyAnswersThatHoldTheirWords) {
   }
 }
 
+// A student who asks whether to do something ("should I borrow?") gets
+// keyed answers only, and at least one of those the question can draw
+// weighs the choice: it holds the fixture's words, what the step costs and
+// what it brings (for a loan, the interest and the sales it pays for). A
+// question that reaches only the how-to answers learns where to borrow but
+// not whether to.
+TEST_F(StringResponderTest, ShouldQuestionsCanDrawAnAnswerThatWeighsTheChoice) {
+  const StringResponder r = shippedResponder();
+  const char* const name = "secretary-decision-questions.txt";
+  for (const StudentQuestion& q : readQuestions(name)) {
+    const QStringList drawn = everyAnswerTo(r, q.question);
+    const std::set<QString> answers(drawn.begin(), drawn.end());
+    bool fallback = false, weighed = false;
+    for (const QString& answer : answers) {
+      fallback = fallback || r.RandomResponse().contains(answer);
+      weighed = weighed || missingWords(answer, q.groups).isEmpty();
+    }
+    EXPECT_FALSE(fallback) << name << ": \"" << q.question.toStdString() << "\" can draw a fallback";
+    QStringList groups;
+    for (const QStringList& spellings : q.groups) groups << spellings.join(QLatin1Char('|'));
+    EXPECT_TRUE(weighed) << name << ": \"" << q.question.toStdString() << "\" draws no answer holding \""
+                         << groups.join(QStringLiteral("\", \"")).toStdString() << "\" among: "
+                         << QStringList(answers.begin(), answers.end()).join(QStringLiteral(" | ")).toStdString();
+  }
+}
+
 // Whether a key of the answers occurs in question: it gets a keyed answer,
 // not a fallback.
 bool reachesAKey(const StringResponder& r, const QString& question) {

@@ -1612,8 +1612,11 @@ const std::vector<Claim>& claims() {
           const qint64 warned = orderedRun(qint64(m.v(2)), game->capability, game->morale).passed;
           return fig(orderedRun(qint64(m.v(7)), game->capability, game->morale).passed == warned + 1 ? m.v(7) : NAN);
         })}},
-      {"holds the {$}{N} of parts (?:you start with|the company starts with)",
-       {money(0, "week 1's Hardware figure before any purchase", [](F f) { return double(f.hardware); })}},
+      {"holds the {$}{N} of parts (?:you start with|the company starts with)|shows a loss at least {$}{N} bigger than what really "
+       "left your capital",
+       {money(0, "week 1's Hardware figure before any purchase", [](F f) { return double(f.hardware); }),
+        money(1, "how much bigger week 1's loss is than what its close takes from the capital, with nothing bought or sold",
+              [](F) { return double(-quietFirstWeek().profit + quietFirstWeek().capitalChange); })}},
       {"a week 1 with nothing bought or sold shows a loss of {$}{N}, while your capital falls by only {$}{N}",
        {money(0, "week 1's loss in the accounts with nothing bought or sold", [](F) { return double(-quietFirstWeek().profit); }),
         money(1, "what week 1's close takes from the capital with nothing bought or sold",
