@@ -47,6 +47,8 @@ def archive(member):
 new_game = open(os.path.join(CORPUS, "savedgame", "new game"), "rb").read()
 fixed = new_game.split(b"\n")[1:500]
 name_at = ("é" * L["kNameLength"]).encode()
+# Names are counted in whole characters: an emoji is one, of four bytes.
+emoji_at = ("\U0001F600" * L["kNameLength"]).encode()
 
 
 def member(name, log):
@@ -55,6 +57,8 @@ def member(name, log):
 
 put("savedgame", "name at the limit", member(name_at, b""))
 put("savedgame", "name past the limit", member(name_at + "é".encode(), b""))
+put("savedgame", "emoji name at the limit", member(emoji_at, b""))
+put("savedgame", "emoji name past the limit", member(emoji_at + "\U0001F600".encode(), b""))
 put("savedgame", "log at the limit", member(b"Limit Ltd", b"x" * L["kLogLimit"]))
 put("savedgame", "log past the limit", member(b"Limit Ltd", b"x" * (L["kLogLimit"] + 1)))
 
@@ -84,6 +88,10 @@ put("preferences", "defaults", prefs({}))
 put("preferences", "26 lines", b"\n".join(defaults[:26]) + b"\n")
 put("preferences", "names at the limit", prefs({2: name_at, 7: b"n" * L["kNameLength"], 35: b"S" * L["kCurrencySymbolLength"]}))
 put("preferences", "names past the limit", prefs({2: name_at + b"e", 7: b"n" * (L["kNameLength"] + 1), 35: b"S" * 9}))
+put("preferences", "emoji names at the limit",
+    prefs({2: emoji_at, 9: emoji_at, 35: ("\U0001F600" * L["kCurrencySymbolLength"]).encode()}))
+put("preferences", "emoji names past the limit",
+    prefs({2: emoji_at + "\U0001F600".encode(), 35: ("\U0001F600" * (L["kCurrencySymbolLength"] + 1)).encode()}))
 put("preferences", "line at the byte limit", prefs({3: b"b" * (L["kPreferenceLineBytes"] - 1)}))
 put("preferences", "line past the byte limit", prefs({3: b"b" * L["kPreferenceLineBytes"]}))
 put("preferences", "numbers out of range", prefs({1: b"7", 5: b"0", 28: b"9", 33: b"749", 34: b"4", 36: b"1e400"}))
@@ -109,3 +117,12 @@ put("datafile", "a Windows-1252 line", bytes([1]) + "Prices\n*\n".encode() + sto
 put("datafile", "UTF-16 little end first", bytes([1]) + b"\xff\xfe" + story.encode("utf-16-le"))
 put("datafile", "UTF-16 big end first", bytes([0x80 | 1]) + b"\xfe\xff" + story.encode("utf-16-be"))
 put("datafile", "control characters", bytes([0x80]) + b"key\tanswer\x0c\x1b[0m\x07\r\n\xc2\x85*\n")
+# Line ends of every kind (LF, CR LF, a lone CR as old Mac editors write,
+# mixed) and byte-order marks where two files were joined, in the record
+# files and in the answers file.
+mark = b"\xef\xbb\xbf"
+put("datafile", "old Mac line ends", bytes([0]) + b"Hire early.\r*\rKeep them.\r*\rPay fairly.\r*\r")
+put("datafile", "files joined, each with its mark",
+    bytes([1]) + mark + b"Prices rise\r\nA chip costs more.\r\n*\r\n" + mark + b"Exports grow\rOrders.\r*\r")
+put("datafile", "answers with mixed line ends and marks",
+    bytes([0x80]) + mark + b"pound\tIn pounds./Pounds.\r\n\tPardon?\r" + mark + b"loan/bank\tSee the bank.\n\t\xe2\x80\x8b")

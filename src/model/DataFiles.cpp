@@ -35,25 +35,15 @@ class OneMessage {
 };
 
 // How a data file is read: its name, the name its messages give it, its head
-// lines, the records it may hold, whether line breaks inside its lines become
-// a single CR, and the records the game needs from it (fewer is a damaged
-// file).
+// lines, the records it may hold, and the records the game needs from it
+// (fewer is a damaged file).
 struct DataFile {
   QString file;
   QString shown;
   int headLines;
   qint64 recordLimit;
-  bool breaksToCR;
   qint64 needed = 0;
 };
-
-// The newspaper and the worksheets keep a line break inside a line as a
-// single CR, whatever form it had.
-QString lineBreaksToCR(QString line) {
-  line.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
-  line.replace(QLatin1Char('\n'), QLatin1Char('\r'));
-  return line;
-}
 
 // The records of a data file, or nothing after the loader's message when it
 // is missing, cannot be read or is no text. A file larger than a data file
@@ -77,20 +67,13 @@ std::optional<std::vector<StarRecord>> readRecords(const DataFile& f, OneMessage
     message.tell(corrupted);
     return std::nullopt;
   }
-  // A lone CR stays inside its line in the record files: only LF ends one.
-  const LimitedText text = FileTextWithin(bytes, FileLimits::kDataFileBytes, Tabs::Blank, false);
+  const LimitedText text = FileTextWithin(bytes, FileLimits::kDataFileBytes, Tabs::Blank);
   if (!text.text) {
     message.tell(corrupted);
     return std::nullopt;
   }
   StarRecords read = ReadStarRecords(SplitDataLines(*text.text), f.headLines, f.recordLimit);
   if (text.cut || read.cutShort || qint64(read.records.size()) < f.needed) message.tell(corrupted);
-  if (f.breaksToCR) {
-    for (auto& r : read.records) {
-      for (auto& l : r.Head) l = lineBreaksToCR(l);
-      for (auto& l : r.Body) l = lineBreaksToCR(l);
-    }
-  }
   return std::move(read.records);
 }
 
@@ -112,11 +95,25 @@ QString windows1252(QByteArrayView bytes) {
   return text;
 }
 
-// bytes as UTF-8 where they are, else line by line: a line that is no UTF-8
-// is read as Windows-1252. The line ends themselves are kept.
+// The bytes of a UTF-8 byte-order mark. In a line that is no UTF-8 they
+// read as "ï»¿" in Windows-1252: no editor means that, so they are dropped
+// there as the mark is everywhere else.
+const QByteArrayView kUtf8Mark("\xEF\xBB\xBF");
+
+// One line's bytes that are no UTF-8, as Windows-1252.
+QString windows1252Line(QByteArrayView line) {
+  if (!line.contains(kUtf8Mark)) return windows1252(line);
+  QByteArray unmarked = line.toByteArray();
+  unmarked.replace(kUtf8Mark, QByteArrayView());
+  return windows1252(unmarked);
+}
+
+// bytes as UTF-8 at once where they are UTF-8 throughout (the usual case),
+// else line by line: a line that is no UTF-8 is read as Windows-1252. The
+// line ends themselves are kept.
 QString utf8OrWindows1252(QByteArrayView bytes) {
   // Stateless: a character cut off by the end of the bytes is an error too.
-  const auto flags = QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom;
+  const auto flags = QStringConverter::Flag::Stateless;
   {
     QStringDecoder whole(QStringConverter::Utf8, flags);
     QString text = whole.decode(bytes);
@@ -132,15 +129,44 @@ QString utf8OrWindows1252(QByteArrayView bytes) {
     const QByteArrayView line = bytes.sliced(start, end - start);
     QStringDecoder utf8(QStringConverter::Utf8, flags);
     const QString read = utf8.decode(line);
-    text += utf8.hasError() ? windows1252(line) : read;
+    text += utf8.hasError() ? windows1252Line(line) : read;
     if (end < n) text += QLatin1Char(bytes[end]);
     start = end + 1;
   }
   return text;
 }
 
+// Whether a UTF-16 unit is a control character (C0, DEL or C1).
+constexpr bool isControl(char16_t u) { return u < 0x20 || (u >= 0x7F && u < 0xA0); }
+
+constexpr char16_t kByteOrderMark = 0xFEFF;
+
+// Drops every byte-order mark and turns every control character but the
+// line ends (and TAB with Tabs::Keep) into a blank. A text with nothing to
+// change is left as it is, without a copy.
+void cleanText(QString& text, Tabs tabs) {
+  const auto changes = [tabs](char16_t u) {
+    if (u == kByteOrderMark) return true;
+    if (!isControl(u) || u == u'\n' || u == u'\r') return false;
+    return !(u == u'\t' && tabs == Tabs::Keep);
+  };
+  const qsizetype n = text.size();
+  const QChar* read = text.constData();
+  qsizetype i = 0;
+  while (i < n && !changes(read[i].unicode())) ++i;
+  if (i == n) return;
+  QChar* chars = text.data();
+  qsizetype kept = i;
+  for (; i < n; ++i) {
+    const char16_t u = chars[i].unicode();
+    if (u == kByteOrderMark) continue;
+    chars[kept++] = changes(u) ? QChar(u' ') : QChar(u);
+  }
+  text.truncate(kept);
+}
+
 const DataFile kCatalogue{QStringLiteral("Parts_Info.txt"), QStringLiteral("Parts Info.txt"), 2,
-                          FileLimits::kCatalogueRecords, false};
+                          FileLimits::kCatalogueRecords};
 
 StaffDialogClass& holder(const std::shared_ptr<StaffDialogClass>& h) {
   if (!h) throw platform::NilObject("advice holder");
@@ -168,10 +194,11 @@ QImage decodePicture(const QString& name, OneMessage& message) {
   return image;
 }
 
-// An advice file: one text a record, its "*" line kept.
-void appendAdvice(const QString& file, StaffDialogClass& target) {
+// An advice file: one text a record, its "*" line kept; fewer than needed
+// records is a damaged file.
+void appendAdvice(const QString& file, StaffDialogClass& target, qint64 needed) {
   OneMessage message;
-  const auto records = readRecords({file, file, 0, FileLimits::kDataFileRecords, false}, message);
+  const auto records = readRecords({file, file, 0, FileLimits::kDataFileRecords, needed}, message);
   if (!records) return;
   for (const auto& r : *records) target.Dialogs.push_back(StarRecordText(r, true, false));
 }
@@ -184,24 +211,21 @@ std::optional<QString> FileText(const QByteArray& bytes, Tabs tabs) {
     const bool little = bytes.at(0) == '\xFF';
     // Stateless: a half character at the end is a replacement character too.
     QStringDecoder decoder(little ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
-                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+                           QStringConverter::Flag::Stateless);
     text = decoder.decode(QByteArrayView(bytes).sliced(2));
     if (text.contains(QChar(0))) return std::nullopt;
   } else {
     if (bytes.contains('\0')) return std::nullopt;
     QByteArrayView rest(bytes);
-    if (rest.startsWith("\xEF\xBB\xBF")) rest = rest.sliced(3);
+    // The usual mark, at the start, is passed over without a copy.
+    if (rest.startsWith(kUtf8Mark)) rest = rest.sliced(kUtf8Mark.size());
     text = utf8OrWindows1252(rest);
   }
-  for (QChar& c : text) {
-    if (c.category() != QChar::Other_Control || c == u'\n' || c == u'\r') continue;
-    if (c == u'\t' && tabs == Tabs::Keep) continue;
-    c = u' ';
-  }
+  cleanText(text, tabs);
   return text;
 }
 
-LimitedText FileTextWithin(QByteArray bytes, qint64 limit, Tabs tabs, bool crEndsLine) {
+LimitedText FileTextWithin(QByteArray bytes, qint64 limit, Tabs tabs) {
   LimitedText out;
   if (bytes.size() > limit) {
     out.cut = true;
@@ -211,21 +235,33 @@ LimitedText FileTextWithin(QByteArray bytes, qint64 limit, Tabs tabs, bool crEnd
   if (out.cut && out.text) {
     // Whole lines only: a line cut off might be a key without its answer, or
     // hold half a character.
-    qsizetype end = out.text->lastIndexOf(QLatin1Char('\n'));
-    if (crEndsLine) end = std::max(end, out.text->lastIndexOf(QLatin1Char('\r')));
+    const qsizetype end =
+        std::max(out.text->lastIndexOf(QLatin1Char('\n')), out.text->lastIndexOf(QLatin1Char('\r')));
     out.text->truncate(end + 1);
   }
   return out;
 }
 
-QStringList SplitDataLines(const QString& content) {
-  QString text = content;
-  if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
-  QStringList lines = text.split(QLatin1Char('\n'));
-  // The line end of the last line does not begin another one.
-  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-  for (auto& l : lines)
-    if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
+QList<QStringView> DataLineViews(QStringView text) {
+  QList<QStringView> lines;
+  const qsizetype n = text.size();
+  qsizetype start = 0;
+  for (qsizetype i = 0; i < n; ++i) {
+    const QChar c = text[i];
+    if (c != u'\n' && c != u'\r') continue;
+    lines.append(text.sliced(start, i - start));
+    if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n') ++i;
+    start = i + 1;
+  }
+  if (start < n) lines.append(text.sliced(start));
+  return lines;
+}
+
+QStringList SplitDataLines(QStringView text) {
+  QStringList lines;
+  const QList<QStringView> views = DataLineViews(text);
+  lines.reserve(views.size());
+  for (const QStringView line : views) lines.append(line.toString());
   return lines;
 }
 
@@ -300,7 +336,7 @@ void LoadPartDatabase() {
 void LoadHeadlines() {
   OneMessage message;
   const DataFile newspaper{QStringLiteral("Newspaper.txt"), QStringLiteral("Newspaper.txt"), 1,
-                           FileLimits::kDataFileRecords, true, kStoriesNeeded};
+                           FileLimits::kDataFileRecords, kStoriesNeeded};
   const auto records = readRecords(newspaper, message);
   if (!records) return;
   for (const auto& r : *records) {
@@ -311,11 +347,13 @@ void LoadHeadlines() {
 
 void LoadStaffDialog(qint64 n) {
   auto& target = holder(checkedAt(StaffDialogs, n));
-  appendAdvice(QStringLiteral("staffdialog_") + QString::number(n) + QStringLiteral(".txt"), target);
+  appendAdvice(QStringLiteral("staffdialog_") + QString::number(n) + QStringLiteral(".txt"), target,
+               kStaffRemarksNeeded);
 }
 
 void LoadMarketingAdvice() {
-  appendAdvice(QStringLiteral("MarketingAdvice.txt"), holder(MarketingAdvice));
+  // The analyst's advice runs out whenever it runs out: no number is needed.
+  appendAdvice(QStringLiteral("MarketingAdvice.txt"), holder(MarketingAdvice), 0);
 }
 
 void LoadWorksheets() {
@@ -323,7 +361,7 @@ void LoadWorksheets() {
       Preferences::WorksheetType == 0 ? QStringLiteral("WorksheetsJnr.txt") : QStringLiteral("Worksheets.txt");
   OneMessage message;
   const auto records =
-      readRecords({file, QStringLiteral("Worksheet.txt"), 1, FileLimits::kDataFileRecords, true, kWorksheets}, message);
+      readRecords({file, QStringLiteral("Worksheet.txt"), 1, FileLimits::kDataFileRecords, kWorksheets}, message);
   if (!records) return;
   WorksheetTitle.clear();
   WorksheetText.clear();

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <QtGlobal>
 
 namespace Globals {
@@ -24,6 +26,10 @@ struct StarRecord {
 inline constexpr qint64 kStoriesNeeded = 1;
 inline constexpr qint64 kWorksheets = 21;
 
+// The staff remarks the game gives in turn: the week cursor runs 0, 1, 2 and
+// round again, so a staff file holds at least three.
+inline constexpr qint64 kStaffRemarksNeeded = 3;
+
 // How a file's TAB characters are read: as a blank in the record files, and
 // kept where the format uses them (the answers file, between its keys and
 // answers).
@@ -32,11 +38,13 @@ enum class Tabs { Blank, Keep };
 // The text of a file's bytes, whatever editor wrote them:
 // - after a UTF-16 byte-order mark (FF FE or FE FF), the bytes are UTF-16 of
 //   that order;
-// - otherwise a UTF-8 byte-order mark is dropped, and each line (the bytes
-//   between two line ends, CR or LF) is read as UTF-8 where it is valid
-//   UTF-8, and as Windows-1252 where it is not (a line saved by a Latin-1
-//   editor or a Windows editor's curly quotes), so a bad byte costs no line
-//   but its own;
+// - otherwise the bytes are read as UTF-8 at once when they are UTF-8, and
+//   else line by line (the bytes between two line ends, CR or LF): UTF-8
+//   where the line is valid UTF-8, and Windows-1252 where it is not (a line
+//   saved by a Latin-1 editor or a Windows editor's curly quotes), so a bad
+//   byte costs no line but its own;
+// - a byte-order mark (U+FEFF) is nothing wherever it stands: at the start,
+//   or where two files each saved with one were joined;
 // - every control character other than CR and LF (and TAB with Tabs::Keep)
 //   becomes a blank: a form feed, an escape, a C1 control.
 // Nothing (no text) for bytes that hold a NUL, or a UTF-16 text that holds
@@ -47,17 +55,21 @@ std::optional<QString> FileText(const QByteArray& bytes, Tabs tabs);
 // What at most limit bytes of a file read as (FileText). bytes are the
 // file's first limit + 1 bytes, or all of them when it has fewer; when there
 // are more than limit, the file is cut: only the whole lines within its
-// first limit bytes are read, up to the last LF (or, with crEndsLine, the
-// last CR or LF) there.
+// first limit bytes are read, up to the last line end (CR or LF) there.
 struct LimitedText {
   std::optional<QString> text;  // nothing: no text
   bool cut = false;             // the file was longer than limit
 };
-LimitedText FileTextWithin(QByteArray bytes, qint64 limit, Tabs tabs, bool crEndsLine);
+LimitedText FileTextWithin(QByteArray bytes, qint64 limit, Tabs tabs);
 
-// The lines of a file's text. LF and CR LF end a line; a lone CR stays in
-// its line. A byte-order mark at the start is dropped.
-QStringList SplitDataLines(const QString& content);
+// The lines of a data file's text, every data file alike: LF, CR LF and a
+// lone CR each end a line (a file saved on Unix, on Windows or by an old Mac
+// editor, or a mix of them); the last line needs no line end, and the line
+// end of the last line begins no other. The views look into text, which
+// must outlive them.
+QList<QStringView> DataLineViews(QStringView text);
+// The same lines, each a text of its own.
+QStringList SplitDataLines(QStringView text);
 
 // The records of a file's lines, each with headLines head lines, at most
 // limit of them (cutShort tells that more followed). A record that the end
@@ -75,14 +87,17 @@ StarRecords ReadStarRecords(const QStringList& lines, int headLines, qint64 limi
 // "*" of the text is removed.
 QString StarRecordText(const StarRecord& record, bool keepTerminator, bool substituteCurrency);
 
-// The loaders read their files as FileText reads them, TABs as blanks. Each
-// shows "<file> file missing." or "<file> file corrupted." when its file is
-// not there, cannot be opened or is no text, and then leaves its lists as
-// they were. A file larger than FileLimits allow or with more
-// records than it may hold is damaged: "<file> file corrupted.", and the
-// records within the limits are kept. So is a newspaper without a story and a
-// worksheet file with fewer than the 21 worksheets, an empty one included:
-// told as corrupted, and what it holds is kept. A loader shows at most one
+// The loaders read their files as FileText reads them, TABs as blanks, and
+// split them into lines as DataLineViews does. Each shows "<file> file
+// missing." or "<file> file corrupted." when its file is not there, cannot
+// be opened or is no text, and then leaves its lists as they were. A file
+// larger than FileLimits allow or with more records than it may hold is
+// damaged: "<file> file corrupted.", and the records within the limits are
+// kept. So is a file with fewer records than the game takes from it, an
+// empty one included: a newspaper without a story, a worksheet file with
+// fewer than the 21 worksheets, a staff file with fewer than the
+// kStaffRemarksNeeded remarks (a week whose remark is missing has none):
+// told as corrupted as it is read, and what it holds is kept. A loader shows at most one
 // message, the first problem it meets, however many records or pictures fail.
 //
 // The catalogue decodes each picture once, and leaves the game's eight parts

@@ -71,7 +71,7 @@ void MessageOK(const QString& message, const QString& explanation, const QString
 QString GetStaffDialog(qint64 n) {
   const auto& holder = checkedAt(StaffDialogs, n);
   if (!holder) throw platform::NilObject("staff dialog holder");
-  return checkedAt(holder->Dialogs, GameState::CurrentStaffDialog);
+  return holder->TextAt(GameState::CurrentStaffDialog);
 }
 
 }  // namespace Globals

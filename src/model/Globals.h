@@ -88,7 +88,9 @@ void StartBrowserGeometry();
 // A modal note box with one "OK" button. The third text is not shown.
 void MessageOK(const QString& message, const QString& explanation, const QString& third = QString());
 
-// This week's remark of staff member n (0 personnel, 1 production, 2 accounts).
+// This week's remark of staff member n (0 personnel, 1 production, 2 accounts),
+// or an empty text when the staff file holds none for this week (a file
+// short of remarks is told as it is read). An n without a holder throws.
 QString GetStaffDialog(qint64 n);
 
 // Puts every property back to its launch value (for tests).

@@ -5,6 +5,11 @@
 #include "model/Globals.h"
 #include "platform/Numbers.h"
 
+QString StaffDialogClass::TextAt(qint64 index) const {
+  if (index < 0 || index >= static_cast<qint64>(Dialogs.size())) return QString();
+  return checkedAt(Dialogs, index);
+}
+
 QString StaffDialogClass::GetAdviceDialog() {
   const QString symbol = Globals::CurrencySymbol();
   if (CurrentDialog < 0 || CurrentDialog >= static_cast<qint64>(Dialogs.size()))

@@ -13,20 +13,7 @@
 
 namespace responder {
 
-QStringList SplitLines(const QString& text) {
-  QStringList lines;
-  qsizetype start = 0;
-  const qsizetype n = text.size();
-  for (qsizetype i = 0; i < n; ++i) {
-    const QChar c = text.at(i);
-    if (c != u'\r' && c != u'\n') continue;
-    lines << text.mid(start, i - start);
-    if (c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n') ++i;
-    start = i + 1;
-  }
-  if (start < n) lines << text.mid(start);
-  return lines;
-}
+QStringList SplitLines(const QString& text) { return Globals::SplitDataLines(text); }
 
 }  // namespace responder
 
@@ -39,20 +26,29 @@ struct Record {
 };
 
 // A field's alternatives: none for an empty field, else every piece between
-// separators, empty ones and blanks beside a separator kept.
-QStringList alternatives(const QString& field, const QString& separator) {
+// separators, empty ones and blanks beside a separator kept. Each is the
+// one copy made of its part of the file.
+QStringList alternatives(QStringView field, const QString& separator) {
   if (field.isEmpty()) return {};
-  if (separator.isEmpty()) return {field};
-  return field.split(separator, Qt::KeepEmptyParts);
+  if (separator.isEmpty()) return {field.toString()};
+  QStringList pieces;
+  for (const QStringView piece : field.split(separator, Qt::KeepEmptyParts)) pieces.append(piece.toString());
+  return pieces;
 }
 
-Record parse(const QString& line, const QString& altSep, const QString& fieldSep) {
-  QString keyField = line;
-  QString answerField;
+// The key field is the line up to its first field separator, the answer
+// field what follows it up to a second one or the end of the line.
+Record parse(QStringView line, const QString& altSep, const QString& fieldSep) {
+  QStringView keyField = line;
+  QStringView answerField;
   if (!fieldSep.isEmpty()) {
-    const QStringList fields = line.split(fieldSep, Qt::KeepEmptyParts);
-    keyField = fields.at(0);
-    if (fields.size() > 1) answerField = fields.at(1);
+    const qsizetype first = line.indexOf(fieldSep);
+    if (first >= 0) {
+      keyField = line.first(first);
+      answerField = line.sliced(first + fieldSep.size());
+      const qsizetype second = answerField.indexOf(fieldSep);
+      if (second >= 0) answerField = answerField.first(second);
+    }
   }
   return {alternatives(keyField.trimmed(), altSep), alternatives(answerField.trimmed(), altSep)};
 }
@@ -115,26 +111,39 @@ bool StringResponder::LoadFromFile(const QString& path, const QString& alternati
   const QByteArray bytes = file.read(kMaxFileBytes + 1);
   if (file.error() != QFileDevice::NoError)
     throw std::runtime_error("answer file unreadable: " + path.toStdString());
-  // A line ends at CR as well as LF here; TAB parts keys from answers.
-  const Globals::LimitedText read = Globals::FileTextWithin(bytes, kMaxFileBytes, Globals::Tabs::Keep, true);
+  return LoadFromBytes(bytes, alternativeSeparator, fieldSeparator);
+}
+
+bool StringResponder::LoadFromBytes(const QByteArray& bytes, const QString& alternativeSeparator,
+                                    const QString& fieldSeparator) {
+  // TAB parts keys from answers here.
+  const Globals::LimitedText read = Globals::FileTextWithin(bytes, kMaxFileBytes, Globals::Tabs::Keep);
   if (!read.text) return false;
   bool whole = !read.cut;
-  QString text = *read.text;
-  if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
 
   // Everything is parsed and counted before the first text is stored; the
-  // line that would pass the limit ends the reading.
+  // line that would pass the limit ends the reading. The lines are views
+  // into the file's text: each key and answer is copied out of it once.
   std::vector<Record> records;
   qint64 total = qint64(m_SearchFor.size()) + qint64(m_RandomResponse.size());
-  for (const QString& line : responder::SplitLines(text)) {
+  qint64 pairs = 0;
+  qint64 fallbacks = 0;
+  for (const QStringView line : Globals::DataLineViews(*read.text)) {
     Record r = parse(line, alternativeSeparator, fieldSeparator);
-    total += entriesOf(r);
+    const qint64 entries = entriesOf(r);
+    total += entries;
     if (total > kMaxEntries) {
       whole = false;
       break;
     }
-    if (!r.answers.isEmpty()) records.push_back(std::move(r));
+    if (r.answers.isEmpty()) continue;
+    if (r.keys.isEmpty()) fallbacks += entries;
+    else pairs += entries;
+    records.push_back(std::move(r));
   }
+  m_SearchFor.reserve(m_SearchFor.size() + qsizetype(pairs));
+  m_RespondWith.reserve(m_RespondWith.size() + qsizetype(pairs));
+  m_RandomResponse.reserve(m_RandomResponse.size() + qsizetype(fallbacks));
   for (const Record& r : records) {
     if (r.keys.isEmpty()) {
       for (const QString& a : r.answers) AddRandom(a);

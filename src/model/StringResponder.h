@@ -12,6 +12,7 @@
 // with an empty answer field gives nothing; text after a second TAB is
 // ignored. Fields are trimmed, alternatives are not.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -47,7 +48,9 @@ class StringResponder {
   // Reads the file at path and appends what its lines hold through
   // AddResponse and AddRandom. Its text is read as Globals::FileText reads a
   // data file, TABs kept: UTF-8, or UTF-16 after its byte-order mark, a line
-  // that is no UTF-8 as Windows-1252, other control characters as blanks.
+  // that is no UTF-8 as Windows-1252, a byte-order mark anywhere as nothing,
+  // other control characters as blanks; and it is split into lines as every
+  // data file is (Globals::DataLineViews).
   // Returns true when the whole file was taken, false when it is damaged: a
   // file larger than kMaxFileBytes, or whose lines would store more than
   // kMaxEntries texts, gives the whole lines within those limits; a file that
@@ -55,6 +58,9 @@ class StringResponder {
   // cannot be read throws std::runtime_error and adds nothing.
   virtual bool LoadFromFile(const QString& path, const QString& alternativeSeparator,
                             const QString& fieldSeparator);
+  // What LoadFromFile does with the bytes it reads: a file's first
+  // kMaxFileBytes + 1 bytes, or all of them when it has fewer.
+  bool LoadFromBytes(const QByteArray& bytes, const QString& alternativeSeparator, const QString& fieldSeparator);
 
   const QStringList& SearchFor() const { return m_SearchFor; }
   const QStringList& RespondWith() const { return m_RespondWith; }
@@ -68,7 +74,8 @@ class StringResponder {
 
 namespace responder {
 
-// The lines of a text: each ends at LF, CR or CR LF; the last needs no end.
+// The lines of a text as the answers file's are read (Globals::SplitDataLines):
+// each ends at LF, CR or CR LF; the last needs no end.
 QStringList SplitLines(const QString& text);
 
 }  // namespace responder

@@ -77,9 +77,11 @@ TEST_F(AdviceAndLog, StaffRemarksFollowTheWeekCursorWithCheckedBounds) {
   EXPECT_EQ(Globals::GetStaffDialog(1), "b");
   EXPECT_EQ(Globals::GetStaffDialog(1), "b");  // same all week, free
   EXPECT_EQ(GameState::CurrentMiscCosts, 0);
+  // A week whose remark the file does not hold has none.
   GameState::CurrentStaffDialog = 2;
-  EXPECT_THROW(Globals::GetStaffDialog(1), std::out_of_range);
-  EXPECT_THROW(Globals::GetStaffDialog(0), std::out_of_range);
+  EXPECT_EQ(Globals::GetStaffDialog(1), QString());
+  EXPECT_EQ(Globals::GetStaffDialog(0), QString());
+  // Only the three senior staff have remarks.
   EXPECT_THROW(Globals::GetStaffDialog(3), std::out_of_range);
   EXPECT_THROW(Globals::GetStaffDialog(-1), std::out_of_range);
 }

@@ -4,6 +4,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <string>
 
 #include <QDir>
 #include <QFile>
@@ -369,6 +370,16 @@ TEST(FileText, EveryEditorsTextIsRead) {
        same("Hi\uFFFD")},
       {"UTF-16 holding U+0000", utf16(QString::fromUtf8("a\0b", 3), true), std::nullopt, std::nullopt},
       {"a byte-order mark alone", "\xFF\xFE", QString(), QString()},
+      // A byte-order mark is nothing wherever it stands: files joined, each
+      // saved with its mark, in any of the encodings.
+      {"UTF-8 files joined", "Hi\n\xEF\xBB\xBFThere\r\n\xEF\xBB\xBF\xEF\xBB\xBF.", same("Hi\nThere\r\n."),
+       same("Hi\nThere\r\n.")},
+      {"a mark inside a word", "ke\xEF\xBB\xBFy\tanswer", same("key answer"), same("key\tanswer")},
+      {"a mark in a Windows-1252 line", "caf\xE9\n\xA3\xEF\xBB\xBF" "5", same("café\n£5"), same("café\n£5")},
+      {"UTF-16 files joined", utf16(QStringLiteral("Hi\n"), true) + utf16(QStringLiteral("There"), true),
+       same("Hi\nThere"), same("Hi\nThere")},
+      {"big-endian UTF-16 files joined", utf16(QStringLiteral("Hi\r"), false) + utf16(QStringLiteral("There"), false),
+       same("Hi\rThere"), same("Hi\rThere")},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Globals::FileText(c.bytes, Globals::Tabs::Blank), c.blanked) << c.name;
@@ -381,30 +392,27 @@ TEST(FileText, AFileLongerThanItsLimitGivesItsWholeLinesWithin) {
     const char* name;
     QByteArray bytes;
     qint64 limit;
-    bool crEndsLine;
     std::optional<QString> text;
     bool cut;
   };
   const Case cases[] = {
-      {"within", "ab\ncd", 5, false, QStringLiteral("ab\ncd"), false},
-      {"one byte more", "ab\ncd\n", 5, false, QStringLiteral("ab\n"), true},
-      {"a line end last within", "ab\ncd\nef", 6, false, QStringLiteral("ab\ncd\n"), true},
-      {"CR inside a line", "ab\rcd\nef", 7, false, QStringLiteral("ab\rcd\n"), true},
-      {"CR ending a line", "ab\rcd", 4, true, QStringLiteral("ab\r"), true},
-      {"CR inside the only line", "ab\rcd", 4, false, QString(), true},
-      {"no line end within", "abcdef\n", 5, false, QString(), true},
-      {"a Windows line cut", "ab\n\xE9t\xE9\n", 5, false, QStringLiteral("ab\n"), true},
-      {"a UTF-8 character cut", "ab\nc\xC3\xA9\n", 5, false, QStringLiteral("ab\n"), true},
-      {"UTF-16 cut inside a pair", utf16(QString::fromUtf8("a\n\U0001F600\n"), true), 8, false, QStringLiteral("a\n"),
-       true},
-      {"UTF-16 cut inside a unit", utf16(QString::fromUtf8("a\nbc\n"), true), 9, false, QStringLiteral("a\n"), true},
-      {"a NUL past the limit", QByteArray("ab\ncd\0", 6), 4, false, QStringLiteral("ab\n"), true},
-      {"a NUL within", QByteArray("ab\0\ncd\n", 7), 5, false, std::nullopt, true},
+      {"within", "ab\ncd", 5, QStringLiteral("ab\ncd"), false},
+      {"one byte more", "ab\ncd\n", 5, QStringLiteral("ab\n"), true},
+      {"a line end last within", "ab\ncd\nef", 6, QStringLiteral("ab\ncd\n"), true},
+      {"a CR line end before an LF one", "ab\rcd\nef", 7, QStringLiteral("ab\rcd\n"), true},
+      {"a CR line end last within", "ab\rcd", 4, QStringLiteral("ab\r"), true},
+      {"CR LF cut between its two", "ab\r\ncd", 3, QStringLiteral("ab\r"), true},
+      {"no line end within", "abcdef\n", 5, QString(), true},
+      {"a Windows line cut", "ab\n\xE9t\xE9\n", 5, QStringLiteral("ab\n"), true},
+      {"a UTF-8 character cut", "ab\nc\xC3\xA9\n", 5, QStringLiteral("ab\n"), true},
+      {"UTF-16 cut inside a pair", utf16(QString::fromUtf8("a\n\U0001F600\n"), true), 8, QStringLiteral("a\n"), true},
+      {"UTF-16 cut inside a unit", utf16(QString::fromUtf8("a\nbc\n"), true), 9, QStringLiteral("a\n"), true},
+      {"a NUL past the limit", QByteArray("ab\ncd\0", 6), 4, QStringLiteral("ab\n"), true},
+      {"a NUL within", QByteArray("ab\0\ncd\n", 7), 5, std::nullopt, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const Globals::LimitedText read =
-        Globals::FileTextWithin(c.bytes.left(c.limit + 1), c.limit, Globals::Tabs::Keep, c.crEndsLine);
+    const Globals::LimitedText read = Globals::FileTextWithin(c.bytes.left(c.limit + 1), c.limit, Globals::Tabs::Keep);
     EXPECT_EQ(read.text, c.text);
     EXPECT_EQ(read.cut, c.cut);
   }
@@ -473,12 +481,157 @@ TEST_F(DataFiles, RecordsPairByPositionAndHeadLinesStayUntrimmed) {
   EXPECT_TRUE(prompts.shown.empty());
 }
 
-TEST_F(DataFiles, LoneCarriageReturnStaysInsideItsLine) {
-  // LF and CR LF end a line; a lone CR is a break inside the text, kept as a CR.
-  EXPECT_EQ(texts(QStringLiteral("Newspaper.txt"), "Head\rline\nA\rB\r\n*\n"), QStringList{QStringLiteral("A\rB\n\n")});
-  EXPECT_EQ(toList(Globals::NewsHeadlines), QStringList{QStringLiteral("Head\rline")});
-  EXPECT_EQ(texts(QStringLiteral("MarketingAdvice.txt"), "A\rB\n*\n"), QStringList{QStringLiteral("A\rB\n\n")});
-  EXPECT_EQ(texts(kParts, "p.jpg\nName\nA\rB\n*\n"), QStringList{QStringLiteral("A\rB\n")});
+namespace {
+
+// A data file's content with LF line ends, in two halves: where a teacher
+// may have joined two files into one.
+struct Halves {
+  QByteArray first, second;
+};
+
+// The same content with each line end in turn as given (LF, CR LF or CR).
+QByteArray withLineEnds(const QByteArray& lf, std::initializer_list<const char*> ends) {
+  QByteArray out;
+  std::size_t next = 0;
+  for (const char c : lf) {
+    if (c != '\n') {
+      out += c;
+      continue;
+    }
+    out += *(ends.begin() + (next++ % ends.size()));
+  }
+  return out;
+}
+
+const QByteArray kUtf8Mark("\xEF\xBB\xBF");
+
+// The forms in which an editor may save a data file, or two files joined.
+struct LineEndForm {
+  const char* name;
+  std::function<QByteArray(const Halves&)> bytes;
+};
+
+const LineEndForm kLineEndForms[] = {
+    {"LF", [](const Halves& h) { return h.first + h.second; }},
+    {"CR LF", [](const Halves& h) { return withLineEnds(h.first + h.second, {"\r\n"}); }},
+    {"lone CR, as old Mac editors end a line", [](const Halves& h) { return withLineEnds(h.first + h.second, {"\r"}); }},
+    {"lone CR, none after the last line",
+     [](const Halves& h) { return withLineEnds(h.first + h.second, {"\r"}).chopped(1); }},
+    {"mixed", [](const Halves& h) { return withLineEnds(h.first + h.second, {"\n", "\r\n", "\r"}); }},
+    {"a byte-order mark first", [](const Halves& h) { return kUtf8Mark + h.first + h.second; }},
+    {"two files joined, the second with its byte-order mark",
+     [](const Halves& h) { return h.first + kUtf8Mark + h.second; }},
+    {"two old Mac files joined, each with its byte-order mark",
+     [](const Halves& h) {
+       return kUtf8Mark + withLineEnds(h.first, {"\r"}) + kUtf8Mark + withLineEnds(h.second, {"\r"});
+     }},
+    {"UTF-16 with lone CR",
+     [](const Halves& h) { return utf16(QString::fromUtf8(withLineEnds(h.first + h.second, {"\r"})), true); }},
+    {"two UTF-16 files joined",
+     [](const Halves& h) {
+       return utf16(QString::fromUtf8(h.first), true) + utf16(QString::fromUtf8(withLineEnds(h.second, {"\r\n"})), true);
+     }},
+};
+
+QByteArray worksheetRecords(int from, int to) {
+  QByteArray out;
+  for (int i = from; i <= to; ++i) out += "Sheet " + QByteArray::number(i) + "\nDo this.\nThen that.\n*\n";
+  return out;
+}
+
+// A list as one line of text, its line ends shown: for a readable failure.
+std::string shown(const QStringList& list) {
+  return list.join(QStringLiteral(" | ")).replace(QLatin1Char('\r'), QStringLiteral("\\r")).replace(QLatin1Char('\n'), QStringLiteral("\\n")).toStdString();
+}
+
+QByteArray partRecords(int from, int to) {
+  QByteArray out;
+  for (int i = from; i <= to; ++i)
+    out += "p.jpg\nPart " + QByteArray::number(i) + "\n$" + QByteArray::number(i) + "\n1 per computer\nA part.\n*\n";
+  return out;
+}
+
+}  // namespace
+
+// Every data file reads the same whichever line ends its editor wrote (LF,
+// CR LF, a lone CR or a mix of them), and a byte-order mark is nothing
+// wherever it stands: at the start, or where two files were joined.
+TEST_F(DataFiles, EveryReaderTakesEveryLineEndAndAByteOrderMarkAnywhere) {
+  writeJpeg(QStringLiteral("p.jpg"), Qt::blue);
+  const auto list = [](const std::vector<QString>& a, const std::vector<QString>& b) { return toList(a) + toList(b); };
+  const auto staff = [this](qint64 n) {
+    return [this, n] {
+      Globals::StaffDialogs.at(std::size_t(n))->Dialogs.clear();
+      Globals::LoadStaffDialog(n);
+      return toList(Globals::StaffDialogs.at(std::size_t(n))->Dialogs);
+    };
+  };
+  const auto worksheets = [&](qint64 type) {
+    return [&, type] {
+      Preferences::WorksheetType = type;
+      Globals::LoadWorksheets();
+      return list(Globals::WorksheetTitle, Globals::WorksheetText);
+    };
+  };
+  const QString answersPath = m_Dir.filePath(QStringLiteral("Responses.txt"));
+  struct Reader {
+    const char* file;
+    Halves content;
+    std::function<QStringList()> read;
+    qsizetype entries;  // what the LF form gives
+  };
+  const Reader readers[] = {
+      {"Parts_Info.txt", {partRecords(1, 4), partRecords(5, 8)},
+       [&] {
+         clearLists();
+         Globals::LoadPartDatabase();
+         QStringList pictures;
+         for (const QImage& p : Globals::PartPict) pictures << (p.isNull() ? QStringLiteral("none") : QStringLiteral("shown"));
+         return list(Globals::PartName, Globals::PartDesc) + pictures;
+       },
+       24},
+      {"Newspaper.txt", {"Prices rise\nA chip costs more.\nSay traders.\n*\n", "Exports grow\nOrders from abroad.\n*\n"},
+       [&] {
+         clearLists();
+         Globals::LoadHeadlines();
+         return list(Globals::NewsHeadlines, Globals::NewsStories);
+       },
+       4},
+      {"WorksheetsJnr.txt", {worksheetRecords(1, 10), worksheetRecords(11, 21)}, worksheets(0), 42},
+      {"Worksheets.txt", {worksheetRecords(1, 10), worksheetRecords(11, 21)}, worksheets(1), 42},
+      {"staffdialog_0.txt", {"Hire early.\nTrain well.\n*\n", "Pay fairly.\n*\nKeep them.\n*\n"}, staff(0), 3},
+      {"staffdialog_1.txt", {"Test each unit.\n*\n", "Keep the line busy.\n*\nOrder parts.\n*\n"}, staff(1), 3},
+      {"staffdialog_2.txt", {"Watch the cash.\n*\nMind the loan.\n*\n", "Count the GST.\n*\n"}, staff(2), 3},
+      {"MarketingAdvice.txt", {"Advertise in weak weeks.\n*\n", "Radio reaches many.\nTV reaches more.\n*\n"},
+       [&] {
+         Globals::MarketingAdvice->Dialogs.clear();
+         Globals::LoadMarketingAdvice();
+         return toList(Globals::MarketingAdvice->Dialogs);
+       },
+       2},
+      {"Responses.txt", {"pound\tPrices are in pounds./In pounds.\n\tPardon?\n", "loan/bank\tSee the bank.\n"},
+       [&] {
+         StringResponder answers;
+         EXPECT_TRUE(answers.LoadFromFile(answersPath, QStringLiteral("/"), QStringLiteral("\t")));
+         return answers.SearchFor() + QStringList{QStringLiteral("|")} + answers.RespondWith() +
+                QStringList{QStringLiteral("|")} + answers.RandomResponse();
+       },
+       4 + 1 + 4 + 1 + 1},
+  };
+  for (const Reader& r : readers) {
+    write(QString::fromUtf8(r.file), r.content.first + r.content.second);
+    prompts.shown.clear();
+    const QStringList lf = r.read();
+    ASSERT_EQ(lf.size(), r.entries) << r.file << ": " << shown(lf);
+    ASSERT_TRUE(prompts.shown.empty()) << r.file;
+    for (const LineEndForm& form : kLineEndForms) {
+      SCOPED_TRACE(testing::Message() << r.file << ", " << form.name);
+      write(QString::fromUtf8(r.file), form.bytes(r.content));
+      prompts.shown.clear();
+      EXPECT_EQ(shown(r.read()), shown(lf));
+      EXPECT_EQ(shown(prompts.messages()), "");
+    }
+  }
 }
 
 TEST_F(DataFiles, RecordCutOffByTheEndOfTheFileIsDropped) {
@@ -490,7 +643,7 @@ TEST_F(DataFiles, RecordCutOffByTheEndOfTheFileIsDropped) {
       {"empty file", "", {}},
       {"byte-order mark", "\xEF\xBB\xBFHello.\n*\n", {QStringLiteral("Hello.\n\n")}},
   };
-  for (const auto& c : cases) EXPECT_EQ(texts(QStringLiteral("staffdialog_0.txt"), c.bytes), c.expected) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(texts(QStringLiteral("MarketingAdvice.txt"), c.bytes), c.expected) << c.name;
   // The catalogue calls for no picture of a record it drops.
   EXPECT_EQ(texts(kParts, "p.jpg\nName\nBody\n*\nq.jpg\nCut off\n"), QStringList{QStringLiteral("Body\n")});
   EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("p.jpg file missing.")});
@@ -568,6 +721,48 @@ TEST_F(DataFiles, StaffFileFillsTheHolderOfItsNumber) {
   // A file without a holder for it is a failure the caller reports.
   write(QStringLiteral("staffdialog_3.txt"), "Nobody says this.\n*\n");
   EXPECT_THROW(Globals::LoadStaffDialog(3), std::out_of_range);
+}
+
+// The week's remark comes from the first three of a staff file in turn
+// (0, 1, 2 and round again). A file with fewer, empty or with a remark
+// deleted, is told once as it is read; it keeps what it holds, and a week
+// whose remark is missing has none, where before it stopped the meeting.
+TEST_F(DataFiles, AStaffFileShortOfTheWeeksRemarksIsToldOnceAsItIsRead) {
+  struct Case {
+    const char* name;
+    qint64 n;
+    QByteArray bytes;
+    QStringList remarks;
+    bool told;
+  };
+  const Case cases[] = {
+      {"empty", 0, "", {}, true},
+      {"blank lines only", 1, "\n\n\n", {}, true},
+      {"one remark", 2, "Watch the cash.\n*\n", {"Watch the cash.\n\n"}, true},
+      {"a remark deleted with its star", 0, "Hire early.\n*\nKeep them.\n*\n", {"Hire early.\n\n", "Keep them.\n\n"}, true},
+      {"the last remark without its star", 1, "Test.\n*\nOrder.\n*\nSell.\n", {"Test.\n\n", "Order.\n\n"}, true},
+      {"a remark emptied, its star left", 2, "A.\n*\n*\nC.\n*\n", {"A.\n\n", "\n", "C.\n\n"}, false},
+      {"three remarks", 0, "A.\n*\nB.\n*\nC.\n*\n", {"A.\n\n", "B.\n\n", "C.\n\n"}, false},
+      {"four remarks", 1, "A.\n*\nB.\n*\nC.\n*\nD.\n*\n", {"A.\n\n", "B.\n\n", "C.\n\n", "D.\n\n"}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString file = QStringLiteral("staffdialog_%1.txt").arg(c.n);
+    write(file, c.bytes);
+    prompts.shown.clear();
+    Globals::StaffDialogs.at(std::size_t(c.n))->Dialogs.clear();
+    Globals::LoadStaffDialog(c.n);
+    EXPECT_EQ(shown(prompts.messages()), c.told ? shown({file + QStringLiteral(" file corrupted.")}) : "");
+    EXPECT_EQ(shown(toList(Globals::StaffDialogs.at(std::size_t(c.n))->Dialogs)), shown(c.remarks));
+    for (qint64 turn = 0; turn < 3; ++turn) {
+      GameState::CurrentStaffDialog = turn;
+      QString remark;
+      EXPECT_NO_THROW(remark = Globals::GetStaffDialog(c.n)) << "week turn " << turn;
+      EXPECT_EQ(shown({remark}), shown({turn < c.remarks.size() ? c.remarks.at(turn) : QString()})) << "week turn " << turn;
+    }
+    EXPECT_EQ(prompts.shown.size(), c.told ? 1u : 0u) << "told at reading only";
+  }
+  GameState::CurrentStaffDialog = 0;
 }
 
 namespace {

@@ -226,7 +226,7 @@ TEST_F(StartValues, MissingAdviceFilesAreToldAndLeaveEmptyHolders) {
   EXPECT_EQ(Globals::StaffDialogs.at(0)->Dialogs.size(), 3u);
   EXPECT_TRUE(Globals::StaffDialogs.at(1)->Dialogs.empty());
   EXPECT_EQ(Globals::StaffDialogs.at(2)->Dialogs.size(), 3u);
-  EXPECT_THROW(Globals::GetStaffDialog(1), std::out_of_range);
+  EXPECT_EQ(Globals::GetStaffDialog(1), QString());
   EXPECT_EQ(Globals::MarketingAdvice->GetAdviceDialog(),
             "I believe that's all the advice I can give you for now.");
   expectStartValues();  // the reset went on

@@ -9,7 +9,9 @@
 #include <QLabel>
 
 #include "advisers/StaffDialogWindow.h"
+#include "model/DataFiles.h"
 #include "model/StaffDialogClass.h"
+#include "model/rules/Advisers.h"
 #include "office/HotSpotClass.h"
 #include "OfficeFixture.h"
 #include "platform/widgets/WindowKit.h"
@@ -221,12 +223,46 @@ TEST_F(HotSpotTest, AdvisersGiveTheirAdviceWordForWord) {
   }
 }
 
-TEST_F(HotSpotTest, AStaffTextThatDoesNotExistStopsTheMeetingWithTheLastResortMessage) {
-  GameState::CurrentStaffDialog = 2;  // each member has two texts
+// Staff files short of the week's remarks (none, one, two of the three the
+// weeks take in turn) are told once as they are read; after that every
+// staff member meets in every week, with the remark of the week where the
+// file has one and always with the remark on the company's figures.
+TEST_F(HotSpotTest, StaffShortOfRemarksMeetInEveryWeekWithWhatTheyHave) {
+  const QByteArray files[] = {"", "Hire early.\n*\n", "Watch the cash.\n*\nMind the loan.\n*\n"};
+  for (qint64 n = 0; n < 3; ++n) {
+    QFile f(resources.filePath(QStringLiteral("staffdialog_%1.txt").arg(n)));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(files[n]);
+  }
+  Globals::StaffDialogs.clear();
+  for (qint64 n = 0; n < 3; ++n) {
+    Globals::StaffDialogs.push_back(std::make_shared<StaffDialogClass>());
+    Globals::LoadStaffDialog(n);
+  }
+  EXPECT_EQ(prompts.messages(), (QStringList{QStringLiteral("staffdialog_0.txt file corrupted."),
+                                             QStringLiteral("staffdialog_1.txt file corrupted."),
+                                             QStringLiteral("staffdialog_2.txt file corrupted.")}));
+  prompts.shown.clear();
   Office1024Window& o = MakeOffice();
-  Click(o.PersonnelManagerHotSpot());
-  EXPECT_TRUE(runner.titles.isEmpty());
-  EXPECT_EQ(prompts.shown.size(), 1u);
+  HotSpotClass* const staff[] = {o.PersonnelManagerHotSpot(), o.ProductionManagerHotSpot(), o.AccountantHotSpot()};
+  const QStringList remarks[] = {{}, {"Hire early.\n\n"}, {"Watch the cash.\n\n", "Mind the loan.\n\n"}};
+  for (qint64 turn = 0; turn < 3; ++turn) {
+    GameState::CurrentStaffDialog = turn;
+    for (qint64 kind = 0; kind < 3; ++kind) {
+      SCOPED_TRACE(testing::Message() << "week turn " << turn << ", staff member " << kind);
+      const qsizetype before = runner.titles.size();
+      meetingText.clear();
+      Click(staff[kind]);
+      ASSERT_EQ(runner.titles.size(), before + 1) << "the meeting opened";
+      EXPECT_EQ(meetingKind, kind);
+      const QString remark = turn < remarks[kind].size() ? remarks[kind].at(turn) : QString();
+      const QString afterGreeting = meetingText.mid(meetingText.indexOf(QStringLiteral("\r\r")) + 2);
+      EXPECT_TRUE(afterGreeting == remark + Rules::StaffRemark(kind, 1) ||
+                  afterGreeting == remark + Rules::StaffRemark(kind, 2))
+          << meetingText.toStdString();
+    }
+  }
+  EXPECT_TRUE(prompts.shown.empty()) << prompts.messages().join(QStringLiteral(" / ")).toStdString();
 }
 
 TEST_F(HotSpotTest, WithSpeechOffTheMarketAnalystHasNoCaptionButStillMeets) {

@@ -32,11 +32,12 @@ QString Greeting(int hour);
 // (StringResponder::FindMatch), or, when no key occurs in the question and
 // the answers hold no fallback (an empty or damaged answers file), her own
 // kSecretaryCannotHelp. Never fails for want of an answer, and never shows an
-// empty one: an answer that would show nothing (empty, as a "/" too many in
-// the answers file leaves one, or blanks only, or only a "$" where the
-// player's own currency symbol is empty) is drawn again among the answers of
-// that question that show something, each as likely as the others; when
-// there is none, she cannot help.
+// empty one: an answer that would show nothing to see (empty, as a "/" too
+// many in the answers file leaves one; blanks of any kind; characters that
+// draw nothing, such as a zero-width space, a joiner or a byte-order mark;
+// or only a "$" where the player's own currency symbol is empty) is drawn
+// again among the answers of that question that show something, each as
+// likely as the others; when there is none, she cannot help.
 inline constexpr char kSecretaryCannotHelp[] = "I'm sorry, I can't help you with that just now.";
 QString SecretaryAnswer(const StringResponder& answers, const QString& question);
 

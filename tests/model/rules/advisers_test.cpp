@@ -170,6 +170,53 @@ TEST_F(AdvisersTest, TheSecretaryNeverGivesAnEmptyAnswer) {
   Globals::ccurrency = 1;
 }
 
+// An answer that shows nothing to see counts as empty: blanks of every
+// kind, and the format characters that only join, part or mark the text
+// around them (zero-width spaces and joiners, the word joiner, the
+// byte-order mark, a soft hyphen, the direction marks, a variation
+// selector, a tag). Anything that draws a mark, even beside them, is an
+// answer.
+TEST_F(AdvisersTest, AnAnswerThatShowsNothingToSeeCountsAsEmpty) {
+  struct Case {
+    const char* name;
+    QString answer;
+    bool shows;
+  };
+  const Case cases[] = {
+      {"a zero-width space", QStringLiteral("\u200B"), false},
+      {"a byte-order mark", QStringLiteral("\uFEFF"), false},
+      {"joiners and a word joiner", QStringLiteral("\u200C\u200D\u2060"), false},
+      {"a soft hyphen and direction marks", QStringLiteral("\u00AD\u200E\u200F\u202A\u2066"), false},
+      {"a variation selector", QStringLiteral("\uFE0F"), false},
+      {"a tag character, beyond the basic plane", QString::fromUcs4(U"\U000E0041\U000E007F"), false},
+      {"no-break, ideographic and thin spaces", QStringLiteral("\u00A0\u3000\u2009\u202F"), false},
+      {"line and paragraph separators", QStringLiteral("\u2028\u2029 \u2005"), false},
+      {"a Hangul filler and a blank Braille cell", QStringLiteral("\u3164\u2800"), false},
+      {"a dollar with no symbol beside a zero-width space", QStringLiteral("\u200B$\u200B"), false},
+      {"a dot between zero-width spaces", QStringLiteral("\u200B.\u200B"), true},
+      {"an emoji", QString::fromUcs4(U"\U0001F600"), true},
+      {"a word after a byte-order mark", QStringLiteral("\uFEFFYes."), true},
+      {"an Arabic number sign, a format character that draws", QStringLiteral("\u0600"), true},
+  };
+  Globals::ccurrency = 3;
+  Globals::currencysymbol.clear();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StringResponder answers;
+    answers.AddResponse(QStringLiteral("loan"), c.answer);
+    answers.AddResponse(QStringLiteral("loan"), QStringLiteral("See the bank."));
+    ScriptedDraws draws({0, 0});
+    EXPECT_EQ(Rules::SecretaryAnswer(answers, QStringLiteral("a loan")),
+              c.shows ? c.answer : QStringLiteral("See the bank."));
+    // With nothing else to say she cannot help.
+    StringResponder alone;
+    alone.AddRandom(c.answer);
+    EXPECT_EQ(Rules::SecretaryAnswer(alone, QStringLiteral("the weather")),
+              c.shows ? c.answer : QString::fromUtf8(Rules::kSecretaryCannotHelp));
+  }
+  Globals::ccurrency = 1;
+}
+
 // Whatever she draws first, the answer is one that shows something, and
 // every such answer can come.
 TEST_F(AdvisersTest, EveryAnswerThatShowsSomethingCanComeAndNoOther) {
