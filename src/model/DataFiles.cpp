@@ -145,16 +145,19 @@ constexpr char16_t kByteOrderMark = 0xFEFF;
 // line ends (and TAB with Tabs::Keep) into a blank. A text with nothing to
 // change is left as it is, without a copy.
 void cleanText(QString& text, Tabs tabs) {
-  const auto changes = [tabs](char16_t u) {
-    if (u == kByteOrderMark) return true;
-    if (!isControl(u) || u == u'\n' || u == u'\r') return false;
-    return !(u == u'\t' && tabs == Tabs::Keep);
+  const bool keepTabs = tabs == Tabs::Keep;
+  const auto changes = [keepTabs](char16_t u) {
+    return u == kByteOrderMark || (isControl(u) && u != u'\n' && u != u'\r' && !(keepTabs && u == u'\t'));
   };
   const qsizetype n = text.size();
-  const QChar* read = text.constData();
+  const char16_t* read = QStringView(text).utf16();
+  // Most texts have nothing to change: this look through them leaves the
+  // text as it is.
+  bool any = false;
+  for (qsizetype k = 0; k < n; ++k) any |= changes(read[k]);
+  if (!any) return;
   qsizetype i = 0;
-  while (i < n && !changes(read[i].unicode())) ++i;
-  if (i == n) return;
+  while (!changes(read[i])) ++i;
   QChar* chars = text.data();
   qsizetype kept = i;
   for (; i < n; ++i) {
@@ -246,6 +249,15 @@ QList<QStringView> DataLineViews(QStringView text) {
   QList<QStringView> lines;
   const qsizetype n = text.size();
   qsizetype start = 0;
+  if (!text.contains(u'\r')) {
+    // Only LF ends the lines here: each is found at once.
+    for (qsizetype end = text.indexOf(u'\n'); end >= 0; end = text.indexOf(u'\n', start)) {
+      lines.append(text.sliced(start, end - start));
+      start = end + 1;
+    }
+    if (start < n) lines.append(text.sliced(start));
+    return lines;
+  }
   for (qsizetype i = 0; i < n; ++i) {
     const QChar c = text[i];
     if (c != u'\n' && c != u'\r') continue;

@@ -32,7 +32,12 @@ QStringList alternatives(QStringView field, const QString& separator) {
   if (field.isEmpty()) return {};
   if (separator.isEmpty()) return {field.toString()};
   QStringList pieces;
-  for (const QStringView piece : field.split(separator, Qt::KeepEmptyParts)) pieces.append(piece.toString());
+  qsizetype start = 0;
+  for (qsizetype end = field.indexOf(separator); end >= 0; end = field.indexOf(separator, start)) {
+    pieces.append(field.sliced(start, end - start).toString());
+    start = end + separator.size();
+  }
+  pieces.append(field.sliced(start).toString());
   return pieces;
 }
 
@@ -124,11 +129,13 @@ bool StringResponder::LoadFromBytes(const QByteArray& bytes, const QString& alte
   // Everything is parsed and counted before the first text is stored; the
   // line that would pass the limit ends the reading. The lines are views
   // into the file's text: each key and answer is copied out of it once.
+  const QList<QStringView> lines = Globals::DataLineViews(*read.text);
   std::vector<Record> records;
+  records.reserve(std::size_t(lines.size()));
   qint64 total = qint64(m_SearchFor.size()) + qint64(m_RandomResponse.size());
   qint64 pairs = 0;
   qint64 fallbacks = 0;
-  for (const QStringView line : Globals::DataLineViews(*read.text)) {
+  for (const QStringView line : lines) {
     Record r = parse(line, alternativeSeparator, fieldSeparator);
     const qint64 entries = entriesOf(r);
     total += entries;

@@ -86,7 +86,9 @@ void SecretaryDialogWindow::CreateControls() {
   m_Timer2->setSingleShot(true);
 
   m_MoviePlayer1 = place(new TalkingHead(this), "MoviePlayer1", {311, 24, 100, 120});
-  m_MoviePlayer1->SetMovie(Resources::ZovidTalk());
+  // Shown at once at her resting face: the clip is shared by every meeting
+  // and stands there from the last one, so it is not decoded again.
+  m_MoviePlayer1->SetMovie(Resources::ZovidTalk(), kRestingFace);
 
   auto bind = [this](auto* sender, auto signal, void (SecretaryDialogWindow::*handler)()) {
     connect(sender, signal, this, [this, handler] { platform::guard([this, handler] { (this->*handler)(); }); });

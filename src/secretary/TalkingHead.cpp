@@ -41,7 +41,7 @@ TalkingHead::TalkingHead(QWidget* parent) : QLabel(parent) {}
 
 TalkingHead::~TalkingHead() { SetMovie(nullptr); }
 
-void TalkingHead::SetMovie(std::shared_ptr<QMovie> movie) {
+void TalkingHead::SetMovie(std::shared_ptr<QMovie> movie, double seconds) {
   if (m_Movie) {
     m_Movie->disconnect(this);
     m_Movie->stop();
@@ -56,7 +56,8 @@ void TalkingHead::SetMovie(std::shared_ptr<QMovie> movie) {
   }
   m_FrameStarts = frameStarts(m_Movie->fileName(), m_Movie->format());
   m_Movie->stop();
-  m_Movie->jumpToFrame(0);
+  const int frame = FrameAt(seconds);
+  ShowFrame(frame < 0 ? 0 : frame);
   connect(m_Movie.get(), &QMovie::finished, this, [this] {
     if (m_Playing && m_Movie) m_Movie->start();
   });
@@ -83,16 +84,31 @@ double TalkingHead::Position() const {
   return m_FrameStarts.at(std::size_t(frame)) / 1000.0;
 }
 
-void TalkingHead::SetPosition(double seconds) {
-  if (!m_Movie || m_FrameStarts.empty() || !std::isfinite(seconds)) return;
+int TalkingHead::FrameAt(double seconds) const {
+  if (m_FrameStarts.empty() || !std::isfinite(seconds)) return -1;
   const double ms = seconds * 1000.0;
   std::size_t target = 0;
   while (target + 1 < m_FrameStarts.size() && m_FrameStarts.at(target + 1) <= ms + 0.5) ++target;
+  return int(target);
+}
+
+void TalkingHead::ShowFrame(int frame) {
+  if (m_Movie->currentFrameNumber() == frame) return;
+  // A clip of this kind is read forward only, a frame at a time: back to its
+  // start when the frame lies behind, then on to it.
+  if (m_Movie->currentFrameNumber() < 0 || m_Movie->currentFrameNumber() > frame) m_Movie->jumpToFrame(0);
+  for (int shown = m_Movie->currentFrameNumber(); shown < frame; shown = m_Movie->currentFrameNumber()) {
+    m_Movie->jumpToFrame(shown + 1);
+    if (m_Movie->currentFrameNumber() <= shown) break;  // a frame that cannot be read
+  }
+}
+
+void TalkingHead::SetPosition(double seconds) {
+  if (!m_Movie) return;
+  const int frame = FrameAt(seconds);
+  if (frame < 0) return;
   const bool wasPlaying = m_Movie->state() == QMovie::Running;
   if (wasPlaying) m_Movie->setPaused(true);
-  if (m_Movie->currentFrameNumber() != int(target)) {
-    m_Movie->jumpToFrame(0);
-    m_Movie->jumpToFrame(int(target));
-  }
+  ShowFrame(frame);
   if (wasPlaying) m_Movie->setPaused(false);
 }

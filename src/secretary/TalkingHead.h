@@ -18,9 +18,11 @@ class TalkingHead : public QLabel {
   TalkingHead(const TalkingHead&) = delete;
   TalkingHead& operator=(const TalkingHead&) = delete;
 
-  // Shows movie (kept shared with its owner), still at its first frame;
-  // nullptr shows none.
-  void SetMovie(std::shared_ptr<QMovie> movie);
+  // Shows movie (kept shared with its owner), still at the frame on screen
+  // at that moment of the clip (its first frame by default); nullptr shows
+  // none. A clip that already stands there, as a shared clip does from the
+  // last window that showed it, is not decoded again.
+  void SetMovie(std::shared_ptr<QMovie> movie, double seconds = 0.0);
   bool HasMovie() const { return m_Movie != nullptr; }
 
   // Plays from the frame shown, from the start again each time it ends.
@@ -34,6 +36,11 @@ class TalkingHead : public QLabel {
   void SetPosition(double seconds);
 
  private:
+  // The frame on screen at that moment, or -1 for none.
+  int FrameAt(double seconds) const;
+  // Shows that frame, decoding only when another one is shown.
+  void ShowFrame(int frame);
+
   std::shared_ptr<QMovie> m_Movie;
   std::vector<int> m_FrameStarts;  // milliseconds from the start, by frame
   bool m_Playing = false;
