@@ -587,6 +587,30 @@ OrderedRun orderedRun(qint64 units, qint64 capability, double morale, qint64 ord
   Globals::ppcumulativeweeklytotal = 0;
   return r;
 }
+// A run of the number a claim's group unitsAt holds, ordered as the first of
+// a week by the starting team at the starting morale.
+OrderedRun startRun(const Match& m, int unitsAt) { return orderedRun(qint64(m.v(unitsAt)), game->capability, game->morale); }
+Check startRunWarned(int i, int unitsAt) {
+  return rule(i, "a run that brings the warning at the start",
+              [unitsAt](const Match& m) { return fig(startRun(m, unitsAt).warned ? m.v(unitsAt) : NAN); });
+}
+Check startRunPassed(int i, int unitsAt) {
+  return rule(i, "computers of that run that pass at the start, the order played through the office",
+              [unitsAt](const Match& m) { return fig(double(startRun(m, unitsAt).passed)); });
+}
+Check startRunFailed(int i, int unitsAt) {
+  return rule(i, "computers of that run that fail at the start, the order played through the office",
+              [unitsAt](const Match& m) { return fig(double(startRun(m, unitsAt).failed)); });
+}
+// The morale after the run's cut, where the text names it by the word the
+// office shows for it (the claim's group "word").
+Check startRunMorale(int i, int unitsAt) {
+  return rule(i, "morale after that run's cut, if the office names it by that word", [unitsAt](const Match& m) {
+    const OrderedRun r = startRun(m, unitsAt);
+    return fig(moraleWordAt(r.morale) == m.text("word") ? r.morale : NAN);
+  });
+}
+
 // The run of a text that gives its efficiency rather than the capability:
 // the staff whose capability over the run makes that efficiency.
 OrderedRun orderedRunAtEfficiency(qint64 units, double efficiency, double morale) {
@@ -1383,41 +1407,28 @@ const std::vector<Claim>& claims() {
        "\\*\\*Submit\\*\\* on New Hires or Wages, so every later run fails more too: a run of {N} in the next week passes "
        "only {N} \\(in the same week it would bring the warning again",
        {capability(0), startMorale(1),
-        rule(3, "computers of that run that pass at the start, the order played through the office", [](const Match& m) {
-          return fig(double(orderedRun(qint64(m.v(2)), game->capability, game->morale).passed));
-        }),
-        rule(5, "computers of that run that pass at the start, the order played through the office", [](const Match& m) {
-          return fig(double(orderedRun(qint64(m.v(4)), game->capability, game->morale).passed));
-        }),
-        rule(6, "a run that brings the warning at the start", [](const Match& m) {
-          return fig(orderedRun(qint64(m.v(6)), game->capability, game->morale).warned ? m.v(6) : NAN);
-        }),
-        rule(7, "morale after that run's cut, if the office names it by that word", [](const Match& m) {
-          const OrderedRun r = orderedRun(qint64(m.v(6)), game->capability, game->morale);
-          return fig(moraleWordAt(r.morale) == m.text("word") ? r.morale : NAN);
-        }),
-        rule(8, "computers of that run that pass at the start, the order played through the office", [](const Match& m) {
-          return fig(double(orderedRun(qint64(m.v(6)), game->capability, game->morale).passed));
-        }),
-        rule(9, "computers of that run that fail at the start, the order played through the office", [](const Match& m) {
-          return fig(double(orderedRun(qint64(m.v(6)), game->capability, game->morale).failed));
-        }),
+        startRunPassed(3, 2),
+        startRunPassed(5, 4),
+        startRunWarned(6, 6),
+        startRunMorale(7, 6),
+        startRunPassed(8, 6),
+        startRunFailed(9, 6),
         rule(10, "a run at the start that passes more than the warned run", [](const Match& m) {
-          const qint64 warned = orderedRun(qint64(m.v(6)), game->capability, game->morale).passed;
-          return fig(orderedRun(qint64(m.v(10)), game->capability, game->morale).passed > warned ? m.v(10) : NAN);
+          const qint64 warned = startRun(m, 6).passed;
+          return fig(startRun(m, 10).passed > warned ? m.v(10) : NAN);
         }),
         rule(11, "a run that, ordered in the same week after the warned run, brings the warning again", [](const Match& m) {
-          const OrderedRun first = orderedRun(qint64(m.v(6)), game->capability, game->morale);
+          const OrderedRun first = startRun(m, 6);
           return fig(orderedRun(qint64(m.v(11)), game->capability, first.morale, qint64(m.v(6))).warned ? m.v(11) : NAN);
         }),
         rule(12, "computers of that run that pass in the next week, at the morale the warned run left", [](const Match& m) {
-          const OrderedRun first = orderedRun(qint64(m.v(6)), game->capability, game->morale);
+          const OrderedRun first = startRun(m, 6);
           return fig(double(orderedRun(qint64(m.v(11)), game->capability, first.morale).passed));
         })}},
       {"with the starting team a run of {N} passes fewer computers than a run of {N}",
        {rule(0, "a run at the start that passes fewer than the other, the orders played through the office", [](const Match& m) {
-          const qint64 big = orderedRun(qint64(m.v(0)), game->capability, game->morale).passed;
-          return fig(big < orderedRun(qint64(m.v(1)), game->capability, game->morale).passed ? m.v(0) : NAN);
+          const qint64 big = startRun(m, 0).passed;
+          return fig(big < startRun(m, 1).passed ? m.v(0) : NAN);
         })}},
       {"(?:about )?{N} times(?: the parts cost)? or more,? (?:sells nothing|nothing sells)|at about {N} times nobody buys",
        {of(0, "the price over the parts cost from which nothing sells", [](F f) { return 1.0 / f.priceFactorFloor; }),
@@ -1498,8 +1509,7 @@ const std::vector<Claim>& claims() {
         })}},
       {"Compare your answers for {N} and {N}\\. Explain why the larger order produces no more good computers",
        {rule(1, "a larger order that passes no more than the smaller with the starting team and morale", [](const Match& m) {
-          const bool noMore = orderedRun(qint64(m.v(1)), game->capability, game->morale).passed <=
-                              orderedRun(qint64(m.v(0)), game->capability, game->morale).passed;
+          const bool noMore = startRun(m, 1).passed <= startRun(m, 0).passed;
           return fig(noMore && m.v(1) > m.v(0) ? m.v(1) : NAN);
         })}},
       {"lifts that week's sales, even a very small one, and each {$}{N} spent adds as much again\\. The lift is biggest in "
@@ -1594,23 +1604,14 @@ const std::vector<Claim>& claims() {
        "before the run is built: {N} pass and {N} fail, one fewer than a run of {N} passes\\. Morale then stays "
        "(?<word>Very Low|Low|Okay|High|Very High) until your next Submit on New Hires or Wages",
        {capability(0), startMorale(1),
-        rule(2, "a run that brings the warning at the start", [](const Match& m) {
-          return fig(orderedRun(qint64(m.v(2)), game->capability, game->morale).warned ? m.v(2) : NAN);
-        }),
+        startRunWarned(2, 2),
         warning(3),
-        rule(4, "morale after that run's cut, if the office names it by that word", [](const Match& m) {
-          const OrderedRun r = orderedRun(qint64(m.v(2)), game->capability, game->morale);
-          return fig(moraleWordAt(r.morale) == m.text("word") ? r.morale : NAN);
-        }),
-        rule(5, "computers of that run that pass at the start, the order played through the office", [](const Match& m) {
-          return fig(double(orderedRun(qint64(m.v(2)), game->capability, game->morale).passed));
-        }),
-        rule(6, "computers of that run that fail at the start, the order played through the office", [](const Match& m) {
-          return fig(double(orderedRun(qint64(m.v(2)), game->capability, game->morale).failed));
-        }),
+        startRunMorale(4, 2),
+        startRunPassed(5, 2),
+        startRunFailed(6, 2),
         rule(7, "a run at the start that passes exactly one more than the warned run", [](const Match& m) {
-          const qint64 warned = orderedRun(qint64(m.v(2)), game->capability, game->morale).passed;
-          return fig(orderedRun(qint64(m.v(7)), game->capability, game->morale).passed == warned + 1 ? m.v(7) : NAN);
+          const qint64 warned = startRun(m, 2).passed;
+          return fig(startRun(m, 7).passed == warned + 1 ? m.v(7) : NAN);
         })}},
       {"holds the {$}{N} of parts (?:you start with|the company starts with)|shows a loss at least {$}{N} bigger than what really "
        "left your capital",
