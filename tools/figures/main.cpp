@@ -320,12 +320,6 @@ std::optional<double> wordValue(const QString& w) {
 std::optional<double> numberValue(const QString& text) {
   if (text.isEmpty()) return std::nullopt;
   if (text.front().isDigit()) return QString(text).remove(QLatin1Char(',')).toDouble();
-  // "two and three-quarter": a whole and three quarters.
-  if (text.endsWith(QStringLiteral(" and three-quarter"))) {
-    const auto whole = wordValue(text.section(QLatin1Char(' '), 0, 0));
-    if (!whole) return std::nullopt;
-    return *whole + 0.75;
-  }
   // "seventy nine", "fifty-second": tens and units, or a whole and its part.
   const QStringList parts = text.split(QRegularExpression(QStringLiteral("[- ]")));
   if (parts.size() == 2) {
@@ -1054,10 +1048,8 @@ const std::vector<Claim>& claims() {
       {"price factor is {N} or less, nothing sells", {of(0, "the price factor at or below which nothing sells", [](F f) { return f.priceFactorFloor; })}},
       {"(?:about|roughly) {N} times the parts cost,? (?:nobody buys|sells nothing)",
        {of(0, "the price over the parts cost above which nothing sells", [](F f) { return 1.0 / f.priceFactorFloor; })}},
-      {"more than about (?<n0>two and three-quarter) times what the parts",
-       {rule(0, "the price over the parts cost above which nothing sells, roughly", [](const Match&) {
-          return fig(std::abs(1.0 / game->priceFactorFloor - 2.75) < 0.1 ? 2.75 : 1.0 / game->priceFactorFloor);
-        })}},
+      {"ask about {N} times what the parts of a computer cost, or more, nobody buys",
+       {of(0, "the price over the parts cost from which nothing sells", [](F f) { return 1.0 / f.priceFactorFloor; })}},
       {"more than {N} times the (?:parts cost|cost of the parts),? or (?:less than|below) {N} of it",
        {of(0, "a price over this times the parts cost brings a warning", [](F f) { return f.tooHighTimes; }),
         of(1, "a price under this share of the parts cost brings a warning", [](F f) { return f.tooLowShare; })}},
