@@ -11,12 +11,6 @@
 #include "model/DataFiles.h"
 #include "platform/Random.h"
 
-namespace responder {
-
-QStringList SplitLines(const QString& text) { return Globals::SplitDataLines(text); }
-
-}  // namespace responder
-
 namespace {
 
 // One line's two fields, trimmed, split into their alternatives.
@@ -96,16 +90,8 @@ QStringList StringResponder::AnswersTo(const QString& question) const {
 }
 
 QString StringResponder::FindMatch(const QString& question) const {
-  std::vector<qsizetype> matches;
-  for (qsizetype k = 0; k < m_SearchFor.size(); ++k) {
-    if (occursIn(m_SearchFor.at(k), question)) matches.push_back(k);
-  }
-  if (!matches.empty()) {
-    const qint64 r = platform::random().lessThan(qint64(matches.size()));
-    return checkedAt(m_RespondWith, checkedAt(matches, r));
-  }
-  const qint64 r = platform::random().lessThan(qint64(m_RandomResponse.size()));
-  return checkedAt(m_RandomResponse, r);
+  const QStringList answers = AnswersTo(question);
+  return checkedAt(answers, platform::random().lessThan(qint64(answers.size())));
 }
 
 bool StringResponder::LoadFromFile(const QString& path, const QString& alternativeSeparator,

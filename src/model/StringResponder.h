@@ -71,11 +71,3 @@ class StringResponder {
   QStringList m_RespondWith;
   QStringList m_RandomResponse;
 };
-
-namespace responder {
-
-// The lines of a text as the answers file's are read (Globals::SplitDataLines):
-// each ends at LF, CR or CR LF; the last needs no end.
-QStringList SplitLines(const QString& text);
-
-}  // namespace responder

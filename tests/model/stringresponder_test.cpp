@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTextLayout>
 
+#include "model/DataFiles.h"
 #include "model/StringResponder.h"
 #include "platform/Fonts.h"
 #include "platform/Random.h"
@@ -453,7 +454,7 @@ std::vector<StudentQuestion> readQuestions(const char* name) {
     ADD_FAILURE() << "cannot read " << name;
     return questions;
   }
-  const QStringList lines = responder::SplitLines(QString::fromUtf8(fixture.readAll()));
+  const QStringList lines = Globals::SplitDataLines(QString::fromUtf8(fixture.readAll()));
   for (const QString& line : lines) {
     const QStringList fields = line.split(QLatin1Char('\t'));
     bool wellFormed = fields.size() == 2 && !fields.at(0).trimmed().isEmpty();

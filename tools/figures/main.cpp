@@ -475,11 +475,14 @@ std::optional<qint64> storyWeekOf(const QString& passage) {
 // A sale in a week of the year (index from 0) played as the game plays it: an
 // order on the Advertising page of the given spending (none: no order that
 // week), the price set at the sales meeting at the given times the parts
-// cost, then the week's sale from the stock. The computers sold.
-qint64 soldInWeekOfYear(qint64 week, qint64 stock, double priceTimes, std::optional<qint64> spending) {
+// cost, then the week's sale from the stock, in the week's own demand or the
+// one given. The computers sold.
+qint64 soldInWeekOfYear(qint64 week, qint64 stock, double priceTimes, std::optional<qint64> spending,
+                        std::optional<double> demand = std::nullopt) {
   using namespace GameState;
   GameStateDefaults();
   CurrentWeek = week;
+  if (demand) MarketTrends.at(week) = *demand;
   CurrentCapital = 1000000000;
   if (spending) Rules::PlaceAdvertisingOrder(*spending, QString(), QString(), QString());
   const double cost = CalculatePartsCost();
@@ -689,24 +692,9 @@ double safePrice(double times) {
   return times;
 }
 
-// A week's sale played as the game plays it: an advertising order of the
-// given spending placed on the Advertising page (none: no order this week),
-// the price set at the sales meeting at the given times the parts cost, then
-// the sale from the given stock in a week of the given demand. The computers
-// sold.
+// The same sale in a week of the given demand.
 qint64 soldInWeek(qint64 stock, double priceTimes, double demand, std::optional<qint64> spending) {
-  using namespace GameState;
-  GameStateDefaults();
-  CurrentWeek = 0;
-  MarketTrends[0] = demand;
-  CurrentCapital = 1000000000;
-  if (spending) Rules::PlaceAdvertisingOrder(*spending, QString(), QString(), QString());
-  const double cost = CalculatePartsCost();
-  CurrentUnitPrice = std::llround(priceTimes * cost);
-  CurrentPriceFactor = Rules::PriceFactor(cost, CurrentUnitPrice);
-  CurrentStock = stock;
-  Rules::SellTheWeek();
-  return CurrentUnitSales;
+  return soldInWeekOfYear(0, stock, priceTimes, spending, demand);
 }
 
 // The weekly close asks the office to redraw; the tool has no office.
