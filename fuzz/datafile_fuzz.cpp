@@ -7,8 +7,9 @@
 // answers. Besides crashes and undefined behaviour, it checks that no control
 // character but the line ends (and TAB where it is kept) and no byte-order
 // mark comes through, that no line holds a line end, and the limits: no more
-// records than allowed, every record with all its head lines, no more
-// answers than allowed and a key for every keyed answer.
+// records than allowed, every record with all its head lines, none of them
+// blank or a "*", no more answers than allowed and a key for every keyed
+// answer.
 
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +21,7 @@
 #include "model/FileLimits.h"
 #include "model/Globals.h"
 #include "model/StringResponder.h"
+#include "platform/PlainText.h"
 
 namespace {
 
@@ -63,6 +65,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (qint64(records.records.size()) > limit) __builtin_trap();
   for (const Globals::StarRecord& r : records.records) {
     if (r.Head.size() != headLines) __builtin_trap();
+    // A head line is never blank nor the "*" of a record: blank lines are
+    // passed over, and a record closed before its head is dropped.
+    for (const QString& head : r.Head)
+      if (platform::showsNothing(head) || head == QLatin1String("*")) __builtin_trap();
     const QString part = Globals::StarRecordText(r, false, true);
     const QString other = Globals::StarRecordText(r, true, false);
     if (!other.endsWith(QLatin1Char('\n'))) __builtin_trap();

@@ -2,9 +2,9 @@
 // "Top Ten Entry": the small modal dialog in which the player of a company
 // that made the top-ten table types the name it is listed under. Done leaves
 // the name in Globals::TopTenName (the typed text in title case, or the
-// company's name for nothing typed, blanks only or a rejected word); the
-// close box leaves the company's name. Escape does nothing: the table needs
-// a name. The field takes no more whole characters than the table keeps.
+// company's name for nothing typed, a name that shows nothing or a rejected
+// word); the close box leaves the company's name. Escape does nothing: the
+// table needs a name. The field takes no more whole characters than the table keeps.
 
 #include <QDialog>
 

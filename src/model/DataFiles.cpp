@@ -15,6 +15,7 @@
 #include "model/Preferences.h"
 #include "model/Resources.h"
 #include "platform/Guard.h"
+#include "platform/PlainText.h"
 #include "platform/Prompts.h"
 
 namespace Globals {
@@ -29,20 +30,32 @@ class OneMessage {
     m_Told = true;
     platform::prompts().ok(text);
   }
+  // A damaged file that is read again at every game is told once a run: the
+  // first problem met is passed over when the file's damage was told before.
+  void tellOnceARun(const QString& file, const QString& text) {
+    if (Globals::AdviceDamageTold.contains(file)) {
+      m_Told = true;
+      return;
+    }
+    Globals::AdviceDamageTold.append(file);
+    tell(text);
+  }
 
  private:
   bool m_Told = false;
 };
 
 // How a data file is read: its name, the name its messages give it, its head
-// lines, the records it may hold, and the records the game needs from it
-// (fewer is a damaged file).
+// lines, the records it may hold, the records the game needs
+// from it (fewer is a damaged file), and whether its damage is told once a
+// run (a file read again at every game).
 struct DataFile {
   QString file;
   QString shown;
   int headLines;
   qint64 recordLimit;
   qint64 needed = 0;
+  bool damageOnceARun = false;
 };
 
 // The records of a data file, or nothing after the loader's message when it
@@ -56,24 +69,28 @@ std::optional<std::vector<StarRecord>> readRecords(const DataFile& f, OneMessage
     message.tell(f.shown + QStringLiteral(" file missing."));
     return std::nullopt;
   }
-  const QString corrupted = f.shown + QStringLiteral(" file corrupted.");
+  const auto corrupted = [&] {
+    const QString text = f.shown + QStringLiteral(" file corrupted.");
+    if (f.damageOnceARun) message.tellOnceARun(f.file, text);
+    else message.tell(text);
+  };
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    message.tell(corrupted);
+    corrupted();
     return std::nullopt;
   }
   const QByteArray bytes = file.read(FileLimits::kDataFileBytes + 1);
   if (file.error() != QFileDevice::NoError) {
-    message.tell(corrupted);
+    corrupted();
     return std::nullopt;
   }
   const LimitedText text = FileTextWithin(bytes, FileLimits::kDataFileBytes, Tabs::Blank);
   if (!text.text) {
-    message.tell(corrupted);
+    corrupted();
     return std::nullopt;
   }
   StarRecords read = ReadStarRecords(SplitDataLines(*text.text), f.headLines, f.recordLimit);
-  if (text.cut || read.cutShort || qint64(read.records.size()) < f.needed) message.tell(corrupted);
+  if (text.cut || read.cutShort || read.misshapen || qint64(read.records.size()) < f.needed) corrupted();
   return std::move(read.records);
 }
 
@@ -179,8 +196,13 @@ StaffDialogClass& holder(const std::shared_ptr<StaffDialogClass>& h) {
 // A part's picture, decoded from its JPEG file; a null picture after the
 // message when it cannot be.
 QImage decodePicture(const QString& name, OneMessage& message) {
+  if (platform::showsNothing(name)) {
+    // No file is named: the catalogue, not a picture, is at fault.
+    message.tell(kCatalogue.shown + QStringLiteral(" file corrupted."));
+    return {};
+  }
   const QString path = Resources::Path(name);
-  if (name.isEmpty() || !QFileInfo(path).isFile()) {
+  if (!QFileInfo(path).isFile()) {
     message.tell(name + QStringLiteral(" file missing."));
     return {};
   }
@@ -198,10 +220,11 @@ QImage decodePicture(const QString& name, OneMessage& message) {
 }
 
 // An advice file: one text a record, its "*" line kept; fewer than needed
-// records is a damaged file.
+// records is a damaged file, told once a run as the file is read at every
+// game.
 void appendAdvice(const QString& file, StaffDialogClass& target, qint64 needed) {
   OneMessage message;
-  const auto records = readRecords({file, file, 0, FileLimits::kDataFileRecords, needed}, message);
+  const auto records = readRecords({file, file, 0, FileLimits::kDataFileRecords, needed, true}, message);
   if (!records) return;
   for (const auto& r : *records) target.Dialogs.push_back(StarRecordText(r, true, false));
 }
@@ -262,7 +285,14 @@ QList<QStringView> DataLineViews(QStringView text) {
     const QChar c = text[i];
     if (c != u'\n' && c != u'\r') continue;
     lines.append(text.sliced(start, i - start));
-    if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n') ++i;
+    if (c == u'\r') {
+      // CRs before an LF end one line with it (CR LF, and CR CR LF from a
+      // Windows file copied as text once more); a CR not followed by CRs
+      // and an LF ends a line of its own.
+      qsizetype end = i + 1;
+      while (end < n && text[end] == u'\r') ++end;
+      if (end < n && text[end] == u'\n') i = end;
+    }
     start = i + 1;
   }
   if (start < n) lines.append(text.sliced(start));
@@ -281,23 +311,29 @@ StarRecords ReadStarRecords(const QStringList& lines, int headLines, qint64 limi
   StarRecords out;
   qsizetype i = 0;
   const qsizetype n = lines.size();
-  while (i < n) {
+  while (true) {
+    while (i < n && platform::showsNothing(lines.at(i))) ++i;
+    if (i >= n) break;
     if (qint64(out.records.size()) >= limit) {
       out.cutShort = true;
       break;
     }
+    // The record's first line, and each of its head lines, is never blank.
+    const int neverBlank = std::max(headLines, 1);
     StarRecord r;
-    for (int h = 0; h < headLines && i < n; ++h) r.Head << lines.at(i++);
     bool closed = false;
     while (i < n) {
       const QString& line = lines.at(i++);
+      if (r.Head.size() + r.Body.size() < neverBlank && platform::showsNothing(line)) continue;
       if (line == QLatin1String("*")) {
         closed = true;
         break;
       }
-      r.Body << line;
+      if (r.Head.size() < headLines) r.Head << line;
+      else r.Body << line;
     }
     if (closed && r.Head.size() == headLines) out.records.push_back(std::move(r));
+    else out.misshapen = true;
   }
   return out;
 }

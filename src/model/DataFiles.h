@@ -64,20 +64,29 @@ LimitedText FileTextWithin(QByteArray bytes, qint64 limit, Tabs tabs);
 
 // The lines of a data file's text, every data file alike: LF, CR LF and a
 // lone CR each end a line (a file saved on Unix, on Windows or by an old Mac
-// editor, or a mix of them); the last line needs no line end, and the line
-// end of the last line begins no other. The views look into text, which
-// must outlive them.
+// editor, or a mix of them), and so do CRs before an LF: a Windows file
+// copied as text once more ends its lines with CR CR LF, and each of them is
+// one line end. The last line needs no line end, and the line end of the
+// last line begins no other. The views look into text, which must outlive
+// them.
 QList<QStringView> DataLineViews(QStringView text);
 // The same lines, each a text of its own.
 QStringList SplitDataLines(QStringView text);
 
 // The records of a file's lines, each with headLines head lines, at most
-// limit of them (cutShort tells that more followed). A record that the end
-// of the file cuts off before its "*" line is dropped, so the lists filled
-// from one record always pair by position.
+// limit of them (cutShort tells that more followed).
+// - A line that shows nothing before a record's first line, or among its
+//   head lines, is passed over: a teacher may space the records out with
+//   empty lines, and the fields after them stay in their places. Blank
+//   lines further on stay in the record's text.
+// - A record that does not fit the form is dropped and told (misshapen):
+//   one closed by a "*" before its head lines are whole, and one that the
+//   end of the file cuts off before its "*" line. So the lists filled from
+//   one record always pair by position, and no field shows another's line.
 struct StarRecords {
   std::vector<StarRecord> records;
   bool cutShort = false;
+  bool misshapen = false;
 };
 StarRecords ReadStarRecords(const QStringList& lines, int headLines, qint64 limit);
 
@@ -91,14 +100,19 @@ QString StarRecordText(const StarRecord& record, bool keepTerminator, bool subst
 // split them into lines as DataLineViews does. Each shows "<file> file
 // missing." or "<file> file corrupted." when its file is not there, cannot
 // be opened or is no text, and then leaves its lists as they were. A file
-// larger than FileLimits allow or with more records than it may hold is
-// damaged: "<file> file corrupted.", and the records within the limits are
-// kept. So is a file with fewer records than the game takes from it, an
-// empty one included: a newspaper without a story, a worksheet file with
-// fewer than the 21 worksheets, a staff file with fewer than the
-// kStaffRemarksNeeded remarks (a week whose remark is missing has none):
-// told as corrupted as it is read, and what it holds is kept. A loader shows at most one
-// message, the first problem it meets, however many records or pictures fail.
+// larger than FileLimits allow, with more records than it may hold or with
+// records that do not fit its form is damaged: "<file> file corrupted.",
+// and the records that fit, within the limits, are kept. So is a file with
+// fewer records than the game takes from it, an empty one included: a
+// newspaper without a story, a worksheet file with fewer than the 21
+// worksheets, a staff file with fewer than the kStaffRemarksNeeded remarks
+// (a week whose remark is missing has none): told as corrupted as it is
+// read, and what it holds is kept. A loader shows at most one message, the
+// first problem it meets, however many records or pictures fail.
+//
+// The staff remarks and the marketing advice are read again at every new or
+// opened game; the damage of such a file is told once a run
+// (AdviceDamageTold), its absence at every reading.
 //
 // The catalogue decodes each picture once, and leaves the game's eight parts
 // in the part lists whatever the file holds: a catalogue with fewer is told

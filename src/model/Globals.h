@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include "model/OfficeServices.h"
@@ -51,6 +52,7 @@ inline QString TopTenName;
 inline qint64 intitialinstruction = 0;
 inline qint64 IntitialSecretaryInstruction = 0;
 inline bool AnswerFileDamageTold = false;  // a damaged answer file is told once a run
+inline QStringList AdviceDamageTold;       // the advice files whose damage was told this run
 inline bool mdown = false;
 
 // Position and size of the browser page that was last moved, resized or

@@ -69,6 +69,7 @@ void ResetToLaunchValues() {
   intitialinstruction = 0;
   IntitialSecretaryInstruction = 0;
   AnswerFileDamageTold = false;
+  AdviceDamageTold.clear();
   mdown = false;
   BrowserLeft = BrowserTop = BrowserWidth = BrowserHeight = 0;
 }

@@ -55,7 +55,7 @@ struct Field {
   double low, high;  // numbers: the range; texts: 0 and the longest length in whole characters
   std::variant<QString, qint64, bool, float> fallback;
   bool setByDefaults;  // PreferenceDefaults gives it the default
-  bool blankIsEmpty = false;  // a text: one of blanks only is kept empty (the names typed in the settings)
+  bool blankIsEmpty = false;  // a text: one that shows nothing is kept empty (the names typed in the settings)
 };
 // Every line of the file, in line order.
 const std::vector<Field>& Fields();

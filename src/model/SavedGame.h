@@ -40,7 +40,7 @@ inline constexpr char kMemberName[] = "game data.txt";
 // How a line is written and read.
 enum class Form {
   Plain,       // one line of plain text (platform::plainNameOrEmpty): breaks and tabs as blanks, no
-               // controls, and blanks only as an empty text
+               // controls, and a text that shows nothing as an empty one
   HexInteger,  // the decimal text of a whole number, spelt in hexadecimal digit pairs
   HexReal,     // the shortest decimal text of a real number, spelt the same way
   HexMask0,    // a whole number in the picture "##0", spelt the same way

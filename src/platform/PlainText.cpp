@@ -21,6 +21,14 @@ bool breaksALine(QChar c) {
   }
 }
 
+// The format characters that draw a sign of their own (the prepended
+// concatenation marks: the Arabic number signs and their like); every other
+// format character only joins, parts or steers the text around it.
+bool drawsASign(char32_t c) {
+  return (c >= 0x0600 && c <= 0x0605) || c == 0x06DD || c == 0x070F || c == 0x0890 || c == 0x0891 ||
+         c == 0x08E2 || c == 0x110BD || c == 0x110CD;
+}
+
 // Whether a surrogate pair starts at i.
 bool pairAt(const QString& text, qsizetype i) {
   return i + 1 < text.size() && text[i].isHighSurrogate() && text[i + 1].isLowSurrogate();
@@ -63,13 +71,32 @@ QString plainName(const QString& text) { return clean(text, false); }
 
 QString plainLines(const QString& text) { return clean(text, true); }
 
-bool isBlank(const QString& text) {
-  return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
+bool isInvisible(char32_t c) {
+  if (QChar::isSpace(c)) return true;
+  const QChar::Category category = QChar::category(c);
+  if (category == QChar::Other_Control) return true;
+  if (category == QChar::Other_Format) return !drawsASign(c);
+  return c == 0x034F || c == 0x115F || c == 0x1160 || c == 0x17B4 || c == 0x17B5 || (c >= 0x180B && c <= 0x180F) ||
+         (c >= 0x2060 && c <= 0x206F) || c == 0x2800 || c == 0x3164 || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFFA0 ||
+         (c >= 0xFFF0 && c <= 0xFFF8) || (c >= 0xE0000 && c <= 0xE0FFF);
+}
+
+bool showsNothing(const QString& text) {
+  const qsizetype n = text.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    char32_t c = text.at(i).unicode();
+    if (pairAt(text, i)) {
+      c = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+      ++i;
+    }
+    if (!isInvisible(c)) return false;
+  }
+  return true;
 }
 
 QString plainNameOrEmpty(const QString& text) {
   const QString name = plainName(text);
-  return isBlank(name) ? QString() : name;
+  return showsNothing(name) ? QString() : name;
 }
 
 qsizetype characterCount(const QString& text) {

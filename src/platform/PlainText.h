@@ -35,12 +35,22 @@ QString plainName(const QString& text);
 // cleans a name, keeping its line ends: every CR and LF stays where it was.
 QString plainLines(const QString& text);
 
-// Whether text shows nothing but white space (blanks, tabs, line breaks, the
-// no-break and other Unicode spaces); an empty text is blank too.
-bool isBlank(const QString& text);
+// Whether a character leaves nothing to see where it stands: a blank of any
+// kind (the no-break, ideographic, thin and other Unicode spaces, line
+// breaks and separators), a control, a format character that draws no sign
+// (zero-width spaces and joiners, the word joiner, a byte-order mark, a soft
+// hyphen, the direction marks, the tags), a character that fonts leave
+// empty by definition (variation selectors, the combining grapheme joiner,
+// the Hangul fillers) or the blank Braille cell.
+bool isInvisible(char32_t c);
+
+// Whether text shows nothing: every character of it is invisible; an empty
+// text shows nothing too. Half a character (a lone surrogate) shows as a mark
+// of its own.
+bool showsNothing(const QString& text);
 
 // A name where an empty one has a meaning (the company's, the newspaper's):
-// plainName, and a name that is blank once trimmed is empty.
+// plainName, and a name that shows nothing is empty.
 QString plainNameOrEmpty(const QString& text);
 
 // The number of characters in text: a surrogate pair counts once, and so

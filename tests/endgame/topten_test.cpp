@@ -67,7 +67,9 @@ class NameEntry : public EndOfGameWindows {
     runner.script.push_back([&](QWidget* w) {
       auto* window = qobject_cast<TopTenNameWnd*>(w);
       ASSERT_NE(window, nullptr);
-      QTest::keyClicks(window->TopTenEF(), text);
+      // Each character as a key of its own, those beyond ASCII too.
+      for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, window->TopTenEF(), Qt::Key_unknown, QString(c), Qt::NoModifier);
       finish(window);
     });
     Globals::AskTopTenName();
@@ -131,6 +133,8 @@ TEST_F(NameEntry, DoneStoresTheNameForTheTable) {
       {"acme computers", "Acme Computers"},
       {"ACME COMPUTERS", "Acme Computers"},
       {"   ", "Revov Adiduvira"},  // left blank, as the window says
+      {"\xE3\x85\xA4\xE3\x85\xA4", "Revov Adiduvira"},  // Hangul fillers show nothing either
+      {"\xE2\xA0\x80\xE2\xA0\x80", "Revov Adiduvira"},  // nor do blank Braille cells
   };
   for (const auto& c : cases) {
     Globals::TopTenName = QStringLiteral("Earlier Name");
@@ -139,7 +143,7 @@ TEST_F(NameEntry, DoneStoresTheNameForTheTable) {
   // Return presses Done, and each asking has a new, empty window.
   EXPECT_EQ(ask(QStringLiteral("byte size"), [](TopTenNameWnd* w) { QTest::keyClick(w->TopTenEF(), Qt::Key_Return); }),
             "Byte Size");
-  EXPECT_EQ(runner.titles.size(), 7);
+  EXPECT_EQ(runner.titles.size(), 9);
 }
 
 // The field takes as many whole characters as the table keeps, typed or

@@ -518,6 +518,16 @@ const LineEndForm kLineEndForms[] = {
     {"lone CR, none after the last line",
      [](const Halves& h) { return withLineEnds(h.first + h.second, {"\r"}).chopped(1); }},
     {"mixed", [](const Halves& h) { return withLineEnds(h.first + h.second, {"\n", "\r\n", "\r"}); }},
+    {"CR CR LF, a Windows file copied as text once more",
+     [](const Halves& h) { return withLineEnds(h.first + h.second, {"\r\r\n"}); }},
+    {"spaced out: empty lines before the first record and after each star",
+     [](const Halves& h) { return "\n\n" + QByteArray(h.first + h.second).replace("*\n", "*\n\n"); }},
+    {"spaced out with lines of blanks, in CR LF",
+     [](const Halves& h) {
+       return withLineEnds(" \n" + QByteArray(h.first + h.second).replace("*\n", "*\n\t\n  \n"), {"\r\n"});
+     }},
+    {"spaced out and copied as text once more",
+     [](const Halves& h) { return withLineEnds(QByteArray(h.first + h.second).replace("*\n", "*\n\n"), {"\r\r\n"}); }},
     {"a byte-order mark first", [](const Halves& h) { return kUtf8Mark + h.first + h.second; }},
     {"two files joined, the second with its byte-order mark",
      [](const Halves& h) { return h.first + kUtf8Mark + h.second; }},
@@ -554,8 +564,10 @@ QByteArray partRecords(int from, int to) {
 }  // namespace
 
 // Every data file reads the same whichever line ends its editor wrote (LF,
-// CR LF, a lone CR or a mix of them), and a byte-order mark is nothing
-// wherever it stands: at the start, or where two files were joined.
+// CR LF, a lone CR or a mix of them, CR CR LF from a Windows file copied as
+// text once more), and a byte-order mark is nothing wherever it stands: at
+// the start, or where two files were joined. Records spaced out with empty
+// lines read as the file without them, every field in its place.
 TEST_F(DataFiles, EveryReaderTakesEveryLineEndAndAByteOrderMarkAnywhere) {
   writeJpeg(QStringLiteral("p.jpg"), Qt::blue);
   const auto list = [](const std::vector<QString>& a, const std::vector<QString>& b) { return toList(a) + toList(b); };
@@ -634,20 +646,86 @@ TEST_F(DataFiles, EveryReaderTakesEveryLineEndAndAByteOrderMarkAnywhere) {
   }
 }
 
-TEST_F(DataFiles, RecordCutOffByTheEndOfTheFileIsDropped) {
-  struct Case { const char* name; QByteArray bytes; QStringList expected; };
+// A record that the end of the file cuts off before its "*" is dropped and
+// told; blank lines after the last "*" are nothing.
+TEST_F(DataFiles, RecordCutOffByTheEndOfTheFileIsDroppedAndTold) {
+  struct Case { const char* name; QByteArray bytes; QStringList expected; bool told; };
   const Case cases[] = {
-      {"no line end after the last star", "First.\n*", {QStringLiteral("First.\n\n")}},
-      {"unfinished last record", "First.\n*\nSecond, never closed.\n", {QStringLiteral("First.\n\n")}},
-      {"blank lines after the last star", "First.\n*\n\n\n", {QStringLiteral("First.\n\n")}},
-      {"empty file", "", {}},
-      {"byte-order mark", "\xEF\xBB\xBFHello.\n*\n", {QStringLiteral("Hello.\n\n")}},
+      {"no line end after the last star", "First.\n*", {QStringLiteral("First.\n\n")}, false},
+      {"unfinished last record", "First.\n*\nSecond, never closed.\n", {QStringLiteral("First.\n\n")}, true},
+      {"blank lines after the last star", "First.\n*\n\n \n\n", {QStringLiteral("First.\n\n")}, false},
+      {"empty file", "", {}, false},
+      {"byte-order mark", "\xEF\xBB\xBFHello.\n*\n", {QStringLiteral("Hello.\n\n")}, false},
   };
-  for (const auto& c : cases) EXPECT_EQ(texts(QStringLiteral("MarketingAdvice.txt"), c.bytes), c.expected) << c.name;
+  for (const auto& c : cases) {
+    prompts.shown.clear();
+    Globals::AdviceDamageTold.clear();
+    EXPECT_EQ(texts(QStringLiteral("MarketingAdvice.txt"), c.bytes), c.expected) << c.name;
+    EXPECT_EQ(prompts.messages(), c.told ? QStringList{QStringLiteral("MarketingAdvice.txt file corrupted.")} : QStringList())
+        << c.name;
+  }
   // The catalogue calls for no picture of a record it drops.
+  prompts.shown.clear();
   EXPECT_EQ(texts(kParts, "p.jpg\nName\nBody\n*\nq.jpg\nCut off\n"), QStringList{QStringLiteral("Body\n")});
-  EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("p.jpg file missing.")});
+  EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("Parts Info.txt file corrupted.")});
   EXPECT_EQ(Globals::PartName.size(), Globals::PartDesc.size());
+}
+
+// What a teacher's editing may leave that still does not fit a file's form:
+// told once as corrupted, and no field shows the line of another. A record
+// that ends before its head lines are whole (a "*" too many) is dropped; a
+// blank line among the head lines is passed over.
+TEST_F(DataFiles, ARecordThatDoesNotFitItsFormIsToldAndShiftsNoField) {
+  writeJpeg(QStringLiteral("p.jpg"), Qt::blue);
+  const auto stories = [this](const QByteArray& bytes) {
+    write(QStringLiteral("Newspaper.txt"), bytes);
+    clearLists();
+    Globals::LoadHeadlines();
+    return toList(Globals::NewsHeadlines) + toList(Globals::NewsStories);
+  };
+  const auto parts = [this](const QByteArray& bytes) {
+    write(kParts, bytes);
+    clearLists();
+    Globals::LoadPartDatabase();
+    QStringList pictures;
+    for (const QImage& p : Globals::PartPict) pictures << (p.isNull() ? QStringLiteral("none") : QStringLiteral("shown"));
+    return toList(Globals::PartName) + toList(Globals::PartDesc) + pictures;
+  };
+  const QByteArray catalogue = partRecords(1, 8);
+  const QStringList catalogueRead = parts(catalogue);
+  ASSERT_EQ(catalogueRead.size(), 24);
+  ASSERT_EQ(catalogueRead.at(1), "Part 2");
+  ASSERT_EQ(catalogueRead.at(9), "$2\n1 per computer\nA part.\n");
+  ASSERT_EQ(catalogueRead.at(17), "shown");
+  struct Case {
+    const char* name;
+    std::function<QStringList(const QByteArray&)> read;
+    QByteArray bytes;
+    QStringList expected;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"a star too many between two stories", stories, "Rise\nUp.\n*\n*\nFall\nDown.\n*\n",
+       {"Rise", "Fall", "Up.\n\n", "Down.\n\n"}, "Newspaper.txt file corrupted."},
+      {"a star and empty lines too many", stories, "Rise\nUp.\n*\n\n*\n\nFall\nDown.\n*\n",
+       {"Rise", "Fall", "Up.\n\n", "Down.\n\n"}, "Newspaper.txt file corrupted."},
+      {"an empty line after a headline stays in its story", stories, "Rise\n\nUp.\n*\n",
+       {"Rise", "\nUp.\n\n"}, nullptr},
+      {"an empty line between a part's picture and its name", parts,
+       QByteArray(catalogue).replace("p.jpg\nPart 2", "p.jpg\n\nPart 2"), catalogueRead, nullptr},
+      {"a part closed before its name", parts, "p.jpg\n*\n" + catalogue, catalogueRead,
+       "Parts Info.txt file corrupted."},
+      {"a part without its star", parts, QByteArray(catalogue).replace("A part.\n*\np.jpg\nPart 3", "A part.\np.jpg\nPart 3"),
+       QStringList(), "Parts Info.txt file corrupted."},
+  };
+  for (const Case& c : cases) {
+    prompts.shown.clear();
+    const QStringList read = c.read(c.bytes);
+    if (!c.expected.isEmpty()) {
+      EXPECT_EQ(shown(read), shown(c.expected)) << c.name;
+    }
+    EXPECT_EQ(shown(prompts.messages()), c.message ? shown({QString::fromUtf8(c.message)}) : "") << c.name;
+  }
 }
 
 TEST_F(DataFiles, CurrencyReachesOnlyCatalogueAndWorksheetBodies) {
@@ -738,6 +816,7 @@ TEST_F(DataFiles, AStaffFileShortOfTheWeeksRemarksIsToldOnceAsItIsRead) {
   const Case cases[] = {
       {"empty", 0, "", {}, true},
       {"blank lines only", 1, "\n\n\n", {}, true},
+      {"spaced out with blank lines", 2, "\n\nA.\n*\n\nB.\n\n*\n \n\nC.\n*\n\n", {"A.\n\n", "B.\n\n\n", "C.\n\n"}, false},
       {"one remark", 2, "Watch the cash.\n*\n", {"Watch the cash.\n\n"}, true},
       {"a remark deleted with its star", 0, "Hire early.\n*\nKeep them.\n*\n", {"Hire early.\n\n", "Keep them.\n\n"}, true},
       {"the last remark without its star", 1, "Test.\n*\nOrder.\n*\nSell.\n", {"Test.\n\n", "Order.\n\n"}, true},
@@ -750,6 +829,7 @@ TEST_F(DataFiles, AStaffFileShortOfTheWeeksRemarksIsToldOnceAsItIsRead) {
     const QString file = QStringLiteral("staffdialog_%1.txt").arg(c.n);
     write(file, c.bytes);
     prompts.shown.clear();
+    Globals::AdviceDamageTold.clear();  // a new run
     Globals::StaffDialogs.at(std::size_t(c.n))->Dialogs.clear();
     Globals::LoadStaffDialog(c.n);
     EXPECT_EQ(shown(prompts.messages()), c.told ? shown({file + QStringLiteral(" file corrupted.")}) : "");
@@ -763,6 +843,38 @@ TEST_F(DataFiles, AStaffFileShortOfTheWeeksRemarksIsToldOnceAsItIsRead) {
     EXPECT_EQ(prompts.shown.size(), c.told ? 1u : 0u) << "told at reading only";
   }
   GameState::CurrentStaffDialog = 0;
+}
+
+// The staff remarks and the marketing advice are read again at every new or
+// opened game. A teacher who cut a remark on purpose, or left a damaged file,
+// has it told once a run, not at every game; a missing file is told at every
+// reading, and each game keeps what the files hold.
+TEST_F(DataFiles, AnAdviceFilesDamageIsToldOnceARunAndItsAbsenceAtEveryGame) {
+  write(QStringLiteral("staffdialog_0.txt"), "A.\n*\nB.\n*\nC.\n*\n");
+  write(QStringLiteral("staffdialog_1.txt"), "Test each unit.\n*\n");
+  write(QStringLiteral("MarketingAdvice.txt"), "Advertise.\n*\nCut off\n");
+  const QStringList firstGame{"staffdialog_1.txt file corrupted.", "staffdialog_2.txt file missing.",
+                              "MarketingAdvice.txt file corrupted."};
+  for (int run = 1; run <= 2; ++run) {
+    for (int game = 1; game <= 3; ++game) {
+      SCOPED_TRACE(testing::Message() << "run " << run << ", game " << game);
+      prompts.shown.clear();
+      GameState::GameStateDefaults();
+      EXPECT_EQ(shown(prompts.messages()), shown(game == 1 ? firstGame : QStringList{"staffdialog_2.txt file missing."}));
+      EXPECT_EQ(shown(toList(Globals::StaffDialogs.at(1)->Dialogs)), shown({"Test each unit.\n\n"}));
+      EXPECT_EQ(shown(toList(Globals::MarketingAdvice->Dialogs)), shown({"Advertise.\n\n"}));
+    }
+    // A new run tells it again.
+    Globals::AdviceDamageTold.clear();
+  }
+  // A file damaged once it was read whole is told, once.
+  write(QStringLiteral("staffdialog_0.txt"), "A.\n*\n");
+  Globals::AdviceDamageTold = QStringList{"staffdialog_1.txt", "MarketingAdvice.txt"};
+  prompts.shown.clear();
+  GameState::GameStateDefaults();
+  GameState::GameStateDefaults();
+  EXPECT_EQ(shown(prompts.messages()), shown({"staffdialog_0.txt file corrupted.", "staffdialog_2.txt file missing.",
+                                              "staffdialog_2.txt file missing."}));
 }
 
 namespace {

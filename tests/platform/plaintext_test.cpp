@@ -1,5 +1,5 @@
 // Names as the game keeps them: one plain line, measured and cut in whole
-// characters, and empty when nothing but blanks is left.
+// characters, and empty when what is left shows nothing.
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ TEST(PlainName, HalvesOfACharacterAreDropped) {
   }
 }
 
-TEST(PlainName, ANameOfBlanksOnlyIsEmptyWhereEmptyMeansSomething) {
+TEST(PlainName, ANameThatShowsNothingIsEmptyWhereEmptyMeansSomething) {
   const struct {
     QString text, kept;
   } rows[] = {
@@ -42,12 +42,21 @@ TEST(PlainName, ANameOfBlanksOnlyIsEmptyWhereEmptyMeansSomething) {
       {"\t \t", ""},
       {QString::fromUtf8("\xC2\xA0\xE3\x80\x80\xE2\x80\xA8"), ""},  // no-break space, ideographic space, line separator
       {QString::fromUtf8("\x1B \xE2\x80\xAE "), ""},                  // an escape and an override are dropped first
+      {QStringLiteral("\u3164\u3164"), ""},                            // Hangul fillers
+      {QStringLiteral("\u2800\u2800\u2800"), ""},                      // blank Braille cells
+      {QStringLiteral("\u200B\u200D\u2060\u00AD\uFE0F"), ""},          // zero-width space and joiner, word joiner, soft hyphen, selector
+      {QStringLiteral("\u115F\u1160\uFFA0 "), ""},                      // the other Hangul fillers
+      {QString::fromUtf8("\xF3\xA0\x80\x81\xF3\xA0\x81\xA1"), ""},  // tags, beyond the basic plane
+      {QStringLiteral("\u2801"), QStringLiteral("\u2801")},              // a Braille cell with a dot shows
+      {QStringLiteral("\u200BAcme"), QStringLiteral("\u200BAcme")},      // a name beside them keeps them
+      {QStringLiteral("\u0600"), QStringLiteral("\u0600")},              // a format character that draws a sign
+      {QString(kHigh), ""},                                             // half a character is dropped first
       {"  Acme  ", "  Acme  "},                                        // a name keeps its blanks
       {QString(" ") + kSmile, QString(" ") + kSmile},
   };
   for (const auto& r : rows) {
     EXPECT_EQ(platform::plainNameOrEmpty(r.text), r.kept) << r.text.toStdString();
-    EXPECT_EQ(platform::isBlank(platform::plainName(r.text)), r.kept.isEmpty()) << r.text.toStdString();
+    EXPECT_EQ(platform::showsNothing(platform::plainName(r.text)), r.kept.isEmpty()) << r.text.toStdString();
   }
 }
 

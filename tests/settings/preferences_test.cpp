@@ -365,10 +365,12 @@ TEST_F(PreferencesTest, TheTextFieldsTakeWholeCharactersTypedOrPasted) {
   }
 }
 
-// A company or newspaper name of blanks only is no name: Done stores it as
-// an empty name, so no heading, title or file name is made of blanks.
-TEST_F(PreferencesTest, ANameOfBlanksOnlyIsStoredEmpty) {
-  for (const QString& blanks : {QStringLiteral("   "), QStringLiteral(" \u00A0 \u3000")}) {
+// A company or newspaper name that shows nothing (blanks, zero-width spaces)
+// is no name: Done stores it as an empty name, so no heading, title or file
+// name is made of characters nobody can see.
+TEST_F(PreferencesTest, ANameThatShowsNothingIsStoredEmpty) {
+  for (const QString& blanks :
+       {QStringLiteral("   "), QStringLiteral(" \u00A0 \u3000"), QStringLiteral("\u200B\u200B\u200B")}) {
     Preferences::PreferenceDefaults();
     Globals::gsavegame = false;
     PreferenceWindow* w = open();

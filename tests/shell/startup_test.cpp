@@ -173,6 +173,28 @@ TEST_F(DocumentTest, AHandedOverGameLoadsAsFileOpenLoadsItAndBecomesTheSaveTarge
   EXPECT_EQ(GameState::CurrentCapital, 999);
 }
 
+// The staff files are read again at every game: one that a teacher cut
+// short is told once a run, also when the program starts with a saved game
+// (the first new game, then the game handed over) and the player goes on to
+// open and start games.
+TEST_F(DocumentTest, AShortStaffFileIsToldOnceARun) {
+  putResource("staffdialog_0.txt", "Hire early.\n*\nPay fairly.\n*\nKeep them.\n*\n");
+  putResource("staffdialog_1.txt", "Test each unit.\n*\n");
+  putResource("staffdialog_2.txt", "Watch the cash.\n*\nMind the loan.\n*\nCount the GST.\n*\n");
+  Globals::AdviceDamageTold.clear();  // the program starts
+  const QString told = QStringLiteral("staffdialog_1.txt file corrupted.");
+  prompts.shown.clear();
+  App::Event_Open();
+  App::Event_OpenDocument(game);
+  EXPECT_EQ(prompts.messages().count(told), 1);
+  EXPECT_EQ(GameState::CurrentCapital, 12345);
+  prompts.files.push_back(game);
+  choose("FileOpen");
+  choose("FileNew");
+  EXPECT_EQ(prompts.messages().count(told), 1);
+  EXPECT_EQ(Globals::StaffDialogs.at(1)->Dialogs.size(), 1u);
+}
+
 TEST_F(DocumentTest, WhatIsNoGameChangesNothing) {
   const QString notes = QDir(games.path()).filePath("notes.marlet");
   {

@@ -10,6 +10,7 @@
 #include "model/rules/SalesHistory.h"
 #include "platform/Clock.h"
 #include "platform/Numbers.h"
+#include "platform/PlainText.h"
 #include "platform/Random.h"
 
 namespace Rules {
@@ -30,47 +31,9 @@ QString accountantSymbol() {
   }
 }
 
-// The format characters that draw a sign of their own (the prepended
-// concatenation marks: the Arabic number signs and their like); every other
-// format character only joins, parts or steers the text around it.
-bool drawsASign(char32_t c) {
-  return (c >= 0x0600 && c <= 0x0605) || c == 0x06DD || c == 0x070F || c == 0x0890 || c == 0x0891 ||
-         c == 0x08E2 || c == 0x110BD || c == 0x110CD;
-}
-
-// Whether a character leaves nothing to see where it stands: a blank of any
-// kind (the no-break, ideographic, thin and other Unicode spaces, line
-// breaks and separators), a control, a format character that draws no sign
-// (zero-width spaces and joiners, the word joiner, a byte-order mark, a soft
-// hyphen, the direction marks, the tags), a character that fonts leave
-// empty by definition (variation selectors, the combining grapheme joiner,
-// the Hangul fillers) or the blank Braille cell.
-bool invisible(char32_t c) {
-  if (QChar::isSpace(c)) return true;
-  const QChar::Category category = QChar::category(c);
-  if (category == QChar::Other_Control) return true;
-  if (category == QChar::Other_Format) return !drawsASign(c);
-  return c == 0x034F || c == 0x115F || c == 0x1160 || c == 0x17B4 || c == 0x17B5 || (c >= 0x180B && c <= 0x180F) ||
-         (c >= 0x2060 && c <= 0x206F) || c == 0x2800 || c == 0x3164 || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFFA0 ||
-         (c >= 0xFFF0 && c <= 0xFFF8) || (c >= 0xE0000 && c <= 0xE0FFF);
-}
-
 // Whether an answer of the secretary's would show nothing in her discussion
-// area: as it is shown, in the player's currency, every character of it is
-// invisible. Half a character (a lone surrogate) shows as a mark of its own.
-bool showsNothing(const QString& answer) {
-  const QString shown = Globals::WithCurrencySymbol(answer);
-  const qsizetype n = shown.size();
-  for (qsizetype i = 0; i < n; ++i) {
-    char32_t c = shown.at(i).unicode();
-    if (QChar::isHighSurrogate(c) && i + 1 < n && shown.at(i + 1).isLowSurrogate()) {
-      c = QChar::surrogateToUcs4(shown.at(i), shown.at(i + 1));
-      ++i;
-    }
-    if (!invisible(c)) return false;
-  }
-  return true;
-}
+// area: as it is shown, in the player's currency.
+bool showsNothing(const QString& answer) { return platform::showsNothing(Globals::WithCurrencySymbol(answer)); }
 
 bool moraleSays(const char* word) {
   return GameState::CurrentMoraleDescription.contains(QLatin1String(word), Qt::CaseInsensitive);

@@ -114,7 +114,7 @@ QString TopTenNotEnteredSentence(const QString& companyName, qint64 capital, con
 
 QString TopTenNameFor(const QString& typedText, const QString& companyName) {
   const QString typed = platform::plainName(typedText);
-  if (platform::isBlank(typed)) return companyName;
+  if (platform::showsNothing(typed)) return companyName;
   const QString upper = typed.toUpper();
   for (const char* word : kRejected)
     if (upper.contains(QLatin1String(word))) return companyName;

@@ -28,8 +28,9 @@ qint64 PositionOfPricePoint(qint64 pricePoint);
 // The company's name as typed, an empty one included, kept as one line
 // that reads left to right (platform::plainName): a tab or line separator
 // pasted into it becomes a blank, a control that turns text backwards is
-// dropped. A name of blanks only is an empty name, and a name is kept to
-// the 255 whole characters that a saved game and the preference file hold.
+// dropped. A name that shows nothing (blanks, zero-width spaces, fillers) is
+// an empty name, and a name is kept to the 255 whole characters that a saved
+// game and the preference file hold.
 // The name is kept in saved games, so a new name is a change to save.
 void RenameCompany(const QString& typed);
 

@@ -162,6 +162,12 @@ TEST(TopTenTable, NameForEntryFiltersAndTitleCases) {
       {"   ", "bright BYTE"},
       {"\t \xC2\xA0\xE3\x80\x80", "bright BYTE"},
       {"\xE2\x80\xAE \xE2\x80\x8E", "bright BYTE"},
+      // So is a name of characters that draw nothing: Hangul fillers, blank
+      // Braille cells, zero-width spaces and joiners.
+      {"\xE3\x85\xA4\xE3\x85\xA4\xE3\x85\xA4", "bright BYTE"},
+      {"\xE2\xA0\x80\xE2\xA0\x80", "bright BYTE"},
+      {"\xE2\x80\x8B\xE2\x80\x8D \xEF\xBE\xA0", "bright BYTE"},
+      {"\xE2\xA0\x81" "co", "\xE2\xA0\x81" "co"},  // a Braille cell with a dot shows
       {" two-part name", " Two-part Name"},
       {"élan vital", "Élan Vital"},
       {"Hitchcock Computers", "bright BYTE"},  // a rejected word inside a longer one

@@ -108,6 +108,9 @@ TEST(SettingsRules, ANewCompanyNameIsAChangeToSave) {
                         // A name of blanks only is no name: the company's name is empty.
                         {"Nimbus", "   ", "", true},
                         {"Nimbus", "\t \xC2\xA0", "", true},
+                        // So is one of characters that draw nothing.
+                        {"Nimbus", "\xE2\x80\x8B\xE2\x80\x8B\xE2\x80\x8B", "", true},
+                        {"Nimbus", "\xE3\x85\xA4 \xE2\xA0\x80\xE2\x81\xA0", "", true},
                         {"", "  ", "", false},
                         {"Nimbus", "  Orbit  ", "  Orbit  ", true}};
   for (const Case& c : cases) {
@@ -120,6 +123,9 @@ TEST(SettingsRules, ANewCompanyNameIsAChangeToSave) {
   Rules::RenameNewspaper(QStringLiteral("The\u2028Daily\tByte\u202E"));
   EXPECT_EQ(Preferences::NewspaperName, "The Daily Byte");
   Rules::RenameNewspaper(QStringLiteral(" \t "));
+  EXPECT_EQ(Preferences::NewspaperName, "");
+  Rules::RenameNewspaper(QStringLiteral("The Byte"));
+  Rules::RenameNewspaper(QStringLiteral("\u200B\u200C\uFEFF"));
   EXPECT_EQ(Preferences::NewspaperName, "");
 }
 
