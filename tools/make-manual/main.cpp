@@ -2,7 +2,8 @@
 //   marlet-make-manual resources/manual/MarletManual.md resources/MarletManual.pdf
 // The source is Markdown (headings, paragraphs, lists, tables, emphasis). The
 // output is A4 with the program's blue headings, ruled tables and a page
-// footer; the same source always gives the same text on the same pages.
+// footer; the same source always gives the same text on the same pages, and
+// each line of it once.
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
@@ -14,8 +15,11 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QTextStream>
 #include <QTextTable>
+
+#include <cmath>
 
 namespace {
 
@@ -85,6 +89,26 @@ void styleTables(QTextFrame* frame) {
   }
 }
 
+// A text block of the laid-out handbook and the point its lines are drawn from.
+struct PlacedBlock {
+  QTextBlock block;
+  QPointF origin;
+  bool repeated;  // in a table's header row, which Qt draws again at the top of each page the table runs on to
+};
+
+void placeBlocks(const QTextDocument& doc, QTextFrame* frame, QList<PlacedBlock>& blocks) {
+  const auto* table = qobject_cast<QTextTable*>(frame);
+  for (auto it = frame->begin(); !it.atEnd(); ++it) {
+    if (QTextFrame* child = it.currentFrame()) {
+      placeBlocks(doc, child, blocks);
+      continue;
+    }
+    const QTextBlock block = it.currentBlock();
+    const bool header = table && table->cellAt(block.position()).row() < table->format().headerRowCount();
+    blocks.append({block, doc.documentLayout()->blockBoundingRect(block).topLeft(), header});
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -124,6 +148,23 @@ int main(int argc, char** argv) {
   doc.setPageSize(body);
   const int pages = doc.pageCount();
 
+  // Each line of text goes on one page only. Qt draws every block that
+  // reaches into the page, and of a block that runs on from the page before
+  // it draws the last line above the page too; it also draws a line that
+  // begins exactly at the page's end. The clip hides those lines but leaves
+  // their text in the PDF, where search, copying and screen readers would meet
+  // it twice. So Qt draws a block only on the page it begins on, and stops a
+  // pixel short of the page's end (no line begins that close to it: Qt moves
+  // a line that would not fit to the next page). On later pages the block is
+  // hidden from Qt, and its lines that begin there are drawn here.
+  QList<PlacedBlock> blocks;
+  placeBlocks(doc, doc.rootFrame(), blocks);
+  // The page a point lies on, with half a pixel of slack: no line begins near a page's end.
+  const auto pageOf = [&](double y) { return static_cast<int>(std::floor((y + 0.5) / body.height())); };
+  const auto pageOfLine = [&](const PlacedBlock& placed, int line) {
+    return pageOf(placed.origin.y() + placed.block.layout()->lineAt(line).y());
+  };
+
   QPainter painter;
   if (!painter.begin(&writer)) {
     err << "cannot write " << args[2] << "\n";
@@ -131,13 +172,28 @@ int main(int argc, char** argv) {
   }
   QFont small = bodyFont();
   small.setPointSizeF(8.5);
+  QAbstractTextDocumentLayout::PaintContext context;
   for (int page = 0; page < pages; ++page) {
     if (page > 0) writer.newPage();
     painter.save();
     const QRectF shown(0, page * body.height(), body.width(), body.height());
     painter.translate(0, -shown.top());
     painter.setClipRect(shown);
-    doc.drawContents(&painter, shown);
+    // The run-on lines come first, as they are read first. Nothing drawn
+    // after them covers them: of the cells only a header has a background.
+    painter.setPen(context.palette.color(QPalette::Text));
+    QList<QTextBlock> hidden;
+    for (const PlacedBlock& placed : blocks) {
+      const QTextLayout* layout = placed.block.layout();
+      if (placed.repeated || layout->lineCount() == 0 || pageOfLine(placed, 0) >= page) continue;
+      for (int line = 0; line < layout->lineCount(); ++line)
+        if (pageOfLine(placed, line) == page) layout->lineAt(line).draw(&painter, placed.origin);
+      hidden.append(placed.block);
+      hidden.last().setVisible(false);
+    }
+    context.clip = shown.adjusted(0, 0, 0, -1);
+    doc.documentLayout()->draw(&painter, context);
+    for (QTextBlock& block : hidden) block.setVisible(true);
     painter.restore();
 
     painter.setPen(kRule);
