@@ -434,16 +434,42 @@ QStringList everyAnswerTo(const StringResponder& r, const QString& question) {
 // draw must hold. A fixture holds one question a line: the question, a TAB,
 // then groups of words split by "/"; every group is needed, and "|" parts
 // spellings of which one will do (letters compared without regard to case).
+// A group that begins with "!" turns round: its "|" parts are texts that no
+// answer may hold (a "Yes," that would answer "is it a waste?" the wrong way
+// round, or another topic's answer that a key brings in), and a line needs
+// at least one group of words its answers must hold besides.
 // For "how do I" and "where do I" questions the words name where in the game
 // it is done, the page, menu, hot spot, toolbar button or key; for the others
 // they are what the question asks about.
 struct StudentQuestion {
   QString question;
   QList<QStringList> groups;
+  QStringList excluded;
 };
 
 const char* const kQuestionFixtures[] = {"secretary-questions.txt", "secretary-student-questions.txt",
-                                         "secretary-how-to-questions.txt", "secretary-own-words-questions.txt"};
+                                         "secretary-how-to-questions.txt", "secretary-own-words-questions.txt",
+                                         "secretary-plain-questions.txt"};
+
+// One line of a fixture, or nothing when it does not follow the format: an
+// empty question, a field too many or too few, an empty group or spelling,
+// blanks at a spelling's ends, a "!" anywhere but at the start of a group or
+// with nothing after it, or no group of words to hold.
+std::optional<StudentQuestion> parseQuestion(const QString& line) {
+  const QStringList fields = line.split(QLatin1Char('\t'));
+  if (fields.size() != 2 || fields.at(0).trimmed().isEmpty()) return std::nullopt;
+  StudentQuestion q{fields.at(0), {}, {}};
+  for (const QString& group : fields.at(1).split(QLatin1Char('/'))) {
+    const bool excluding = group.startsWith(QLatin1Char('!'));
+    const QStringList spellings = (excluding ? group.mid(1) : group).split(QLatin1Char('|'));
+    for (const QString& s : spellings)
+      if (s.isEmpty() || s != s.trimmed() || s.startsWith(QLatin1Char('!'))) return std::nullopt;
+    if (excluding) q.excluded << spellings;
+    else q.groups << spellings;
+  }
+  if (q.groups.isEmpty()) return std::nullopt;
+  return q;
+}
 
 // The fixture's questions; a line that does not follow the format is a
 // failure of its own, so a mistyped line cannot pass unchecked.
@@ -456,21 +482,12 @@ std::vector<StudentQuestion> readQuestions(const char* name) {
   }
   const QStringList lines = Globals::SplitDataLines(QString::fromUtf8(fixture.readAll()));
   for (const QString& line : lines) {
-    const QStringList fields = line.split(QLatin1Char('\t'));
-    bool wellFormed = fields.size() == 2 && !fields.at(0).trimmed().isEmpty();
-    StudentQuestion q{fields.at(0), {}};
-    if (wellFormed) {
-      for (const QString& group : fields.at(1).split(QLatin1Char('/'))) {
-        const QStringList spellings = group.split(QLatin1Char('|'));
-        for (const QString& s : spellings) wellFormed = wellFormed && !s.isEmpty() && s == s.trimmed();
-        q.groups << spellings;
-      }
-    }
-    if (!wellFormed) {
+    std::optional<StudentQuestion> q = parseQuestion(line);
+    if (!q) {
       ADD_FAILURE() << name << ": not a question, a TAB and groups of words: \"" << line.toStdString() << '"';
       continue;
     }
-    questions.push_back(std::move(q));
+    questions.push_back(std::move(*q));
   }
   if (questions.empty()) ADD_FAILURE() << name << " holds no question";
   return questions;
@@ -486,6 +503,74 @@ QString missingWords(const QString& answer, const QList<QStringList>& groups) {
   return {};
 }
 
+// The first text of excluded the answer holds, or "".
+QString excludedWords(const QString& answer, const QStringList& excluded) {
+  for (const QString& text : excluded)
+    if (answer.contains(text, Qt::CaseInsensitive)) return text;
+  return {};
+}
+
+// What an answer to q does against its fixture line, or "" when it holds
+// every group of words and none of the excluded texts.
+QString wordsFault(const QString& answer, const StudentQuestion& q) {
+  if (const QString missing = missingWords(answer, q.groups); !missing.isEmpty())
+    return QStringLiteral("without \"%1\"").arg(missing);
+  if (const QString held = excludedWords(answer, q.excluded); !held.isEmpty())
+    return QStringLiteral("holding \"%1\"").arg(held);
+  return {};
+}
+
+TEST_F(StringResponderTest, FixtureLinesAreReadOnlyAsTheFormatWritesThem) {
+  struct Case {
+    const char* line;
+    bool read;
+    QList<QStringList> groups;
+    QStringList excluded;
+  };
+  const std::vector<Case> cases = {
+      {"what is a margin\tparts cost|price/2.7", true, {list({"parts cost", "price"}), list({"2.7"})}, {}},
+      {"what is a margin\t!Page Setup|printing/parts cost/!Yes,", true, {list({"parts cost"})},
+       list({"Page Setup", "printing", "Yes,"})},
+      {"what is a margin", false, {}, {}},
+      {"  \tparts cost", false, {}, {}},
+      {"what is a margin\t", false, {}, {}},
+      {"what is a margin\tparts cost\tprice", false, {}, {}},
+      {"what is a margin\tparts cost//price", false, {}, {}},
+      {"what is a margin\tparts cost|", false, {}, {}},
+      {"what is a margin\tparts cost /price", false, {}, {}},
+      {"what is a margin\t!Page Setup", false, {}, {}},
+      {"what is a margin\tparts cost/!", false, {}, {}},
+      {"what is a margin\tparts cost/! Page Setup", false, {}, {}},
+      {"what is a margin\tparts cost/Page Setup|!printing", false, {}, {}},
+      {"what is a margin\tparts cost/!!Page Setup", false, {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const std::optional<StudentQuestion> q = parseQuestion(QString::fromUtf8(c.line));
+    ASSERT_EQ(q.has_value(), c.read);
+    if (!q) continue;
+    EXPECT_EQ(q->question, "what is a margin");
+    EXPECT_EQ(q->groups, c.groups);
+    EXPECT_EQ(q->excluded, c.excluded);
+  }
+}
+
+TEST_F(StringResponderTest, AnAnswerHoldsEveryGroupOfWordsAndNoneOfTheExcludedTexts) {
+  const std::optional<StudentQuestion> q =
+      parseQuestion(QStringLiteral("is advertising a waste of money\tstock|sell/Advertising/!Yes,|Page Setup"));
+  ASSERT_TRUE(q);
+  const std::vector<std::pair<const char*, const char*>> cases = {
+      {"An order on the Advertising page helps in any week you have computers in stock.", ""},
+      {"ADVERTISING SELLS MORE.", ""},
+      {"Open the Advertising page.", "without \"stock|sell\""},
+      {"Sell your stock at the sales meeting.", "without \"Advertising\""},
+      {"Yes, an Advertising order sells more.", "holding \"Yes,\""},
+      {"An Advertising order sells more, yes, in any week.", "holding \"Yes,\""},
+      {"Advertising sells; Page Setup is in the File menu.", "holding \"Page Setup\""},
+  };
+  for (const auto& [answer, fault] : cases) EXPECT_EQ(wordsFault(QString::fromUtf8(answer), *q), fault) << answer;
+}
+
 // The keys of the answer file through which question reaches answer: the
 // place for a writer to start mending.
 QString keysReaching(const StringResponder& r, const QString& question, const QString& answer) {
@@ -498,10 +583,11 @@ QString keysReaching(const StringResponder& r, const QString& question, const QS
 }
 
 // Every answer a student's question can draw answers it: none is a
-// fallback, and each holds the words the fixture asks for. A broad key (such
-// as "loan") fires for every question that holds it, however narrow, and a
-// short key also fires inside longer words ("vat" in "motivate"), so each of
-// its answers must serve those questions too.
+// fallback, and each holds the words the fixture asks for and none of the
+// texts it excludes. A broad key (such as "loan") fires for every question
+// that holds it, however narrow, and a short key also fires inside longer
+// words ("vat" in "motivate"), so each of its answers must serve those
+// questions too.
 TEST_F(StringResponderTest, StudentQuestionsDrawOnlyAnswersThatHoldTheirWords) {
   const StringResponder r = shippedResponder();
   for (const char* name : kQuestionFixtures) {
@@ -513,11 +599,11 @@ TEST_F(StringResponderTest, StudentQuestionsDrawOnlyAnswersThatHoldTheirWords) {
                         << answer.toStdString();
           break;
         }
-        const QString missing = missingWords(answer, q.groups);
-        EXPECT_TRUE(missing.isEmpty()) << name << ": \"" << q.question.toStdString()
-                                       << "\" can draw an answer without \"" << missing.toStdString()
-                                       << "\" (through " << keysReaching(r, q.question, answer).toStdString()
-                                       << "): " << answer.toStdString();
+        const QString fault = wordsFault(answer, q);
+        EXPECT_TRUE(fault.isEmpty()) << name << ": \"" << q.question.toStdString() << "\" can draw an answer "
+                                     << fault.toStdString() << " (through "
+                                     << keysReaching(r, q.question, answer).toStdString()
+                                     << "): " << answer.toStdString();
       }
     }
   }
@@ -528,7 +614,7 @@ TEST_F(StringResponderTest, StudentQuestionsDrawOnlyAnswersThatHoldTheirWords) {
 // weighs the choice: it holds the fixture's words, what the step costs and
 // what it brings (for a loan, the interest and the sales it pays for). A
 // question that reaches only the how-to answers learns where to borrow but
-// not whether to.
+// not whether to. No answer it can draw holds a text the fixture excludes.
 TEST_F(StringResponderTest, ShouldQuestionsCanDrawAnAnswerThatWeighsTheChoice) {
   const StringResponder r = shippedResponder();
   const char* const name = "secretary-decision-questions.txt";
@@ -539,6 +625,9 @@ TEST_F(StringResponderTest, ShouldQuestionsCanDrawAnAnswerThatWeighsTheChoice) {
     for (const QString& answer : answers) {
       fallback = fallback || r.RandomResponse().contains(answer);
       weighed = weighed || missingWords(answer, q.groups).isEmpty();
+      const QString held = excludedWords(answer, q.excluded);
+      EXPECT_TRUE(held.isEmpty()) << name << ": \"" << q.question.toStdString() << "\" can draw an answer holding \""
+                                  << held.toStdString() << "\": " << answer.toStdString();
     }
     EXPECT_FALSE(fallback) << name << ": \"" << q.question.toStdString() << "\" can draw a fallback";
     QStringList groups;

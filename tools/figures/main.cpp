@@ -143,7 +143,7 @@ double penaltyAt(double ratio) { return Rules::MoralePenaltyFactor(qint64(std::l
 struct Figures {
   // A new game.
   qint64 capital = 0, hardware = 0, rent = 0, wageBill = 0, staff = 0, capability = 0, partsFor = 0,
-         position = 0, worth = 0, loanCeiling = 0;
+         position = 0, worth = 0, loanCeiling = 0, startPrice = 0;
   std::array<qint64, 3> levels{}, wages{}, weights{}, minimumWages{};
   double rate = 0, morale = 0, tax = 0;
   QString moraleWord;
@@ -200,6 +200,7 @@ Figures work(const QString& resources) {
   f.partsFor = CurrentProductionPotential;
   f.position = CurrentCompanyPosition;
   f.worth = Rules::CompanyWorth();
+  f.startPrice = CurrentUnitPrice;
   f.loanCeiling = Rules::kLoanCeiling;
   f.rate = LoanInterestRate;
   f.morale = CurrentMorale;
@@ -648,6 +649,23 @@ double raisingShare() {
   return double(below + 1) / 1000.0;
 }
 
+// How far above the staff capability a run may go, as a share of the
+// capability, before the Employment Agency's advice says that production
+// staff are short (at High morale, so that only the run speaks).
+double agencyShortAbove() {
+  const QString morale = GameState::CurrentMoraleDescription;
+  const double efficiency = GameState::CurrentEfficiency;
+  GameState::CurrentMoraleDescription = QStringLiteral("High");
+  const qint64 capability = 3000;
+  const qint64 quiet = largestWhere(capability, 100 * capability, [capability](qint64 units) {
+    GameState::CurrentEfficiency = Rules::StaffEfficiency(capability, units);
+    return !Rules::AgencyAdvice().contains(QStringLiteral("not have enough production personnel"));
+  });
+  GameState::CurrentMoraleDescription = morale;
+  GameState::CurrentEfficiency = efficiency;
+  return double(quiet - capability) / double(capability);
+}
+
 // The morale that Submit on the hiring page works out when one apprentice
 // joins the starting team at the given capital, and its word.
 std::pair<double, QString> moraleAfterHiring(qint64 capital) {
@@ -695,6 +713,29 @@ double safePrice(double times) {
 // The same sale in a week of the given demand.
 qint64 soldInWeek(qint64 stock, double priceTimes, double demand, std::optional<qint64> spending) {
   return soldInWeekOfYear(0, stock, priceTimes, spending, demand);
+}
+
+// Whether an advertising order, even one of no spots, sells more computers
+// in every week's demand but for three cases, in which it sells none more: a
+// price at which nothing sells, a share of the stock already at the most a
+// week sells, and a stock too small for the lift to reach a whole computer.
+bool orderLiftsBarringThree() {
+  const qint64 big = 10000;
+  const double noSale = 1.0 / game->priceFactorFloor + 0.01;
+  for (double d : game->trends) {
+    for (double times : {1.2, 1.5, 2.0, 2.5, 2.7})
+      if (!(soldInWeek(big, times, d, 0) > soldInWeek(big, times, d, std::nullopt))) return false;
+    if (soldInWeek(big, noSale, d, 2000) != 0) return false;
+    if (soldInWeek(1, 1.2, d, 2000) != soldInWeek(1, 1.2, d, std::nullopt)) return false;
+  }
+  // Half the parts cost in the strongest week already sells the most a week sells.
+  const double strongest = *game->trends.rbegin();
+  const auto most = qint64(std::floor(double(big) * game->saleCap));
+  return soldInWeek(big, 0.5, strongest, std::nullopt) == most && soldInWeek(big, 0.5, strongest, 2000) == most;
+}
+Check stockShareSoldAnyway(int i, int outOfAt) {
+  return rule(i, "computers out of that many in stock that the most a week sells, when an order lifts sales but for the three cases",
+              [outOfAt](const Match& m) { return fig(orderLiftsBarringThree() ? game->saleCap * m.v(outOfAt) : NAN); });
 }
 
 // The weekly close asks the office to redraw; the tool has no office.
@@ -858,6 +899,9 @@ const std::vector<Claim>& claims() {
       {"\\| Parts in store \\| enough for {N} computers \\|", {partsFor(0)}},
       {"\"Can build: {N}\"", {partsFor(0)}},
       {"puts you {N}th", {of(0, "position at the start", [](F f) { return double(f.position); })}},
+      {"ranked against the competition by what it is worth, from {N}st to {N}th",
+       {of(0, "the best position", [](F) { return double(positionOfWorth(1000000000)); }),
+        of(1, "the worst position", [](F) { return double(positionOfWorth(-1000000000)); })}},
       {"\\| Position against the competition \\| {N}th \\|", {of(0, "position at the start", [](F f) { return double(f.position); })}},
       {"You start {N}, with a worth of exactly {$}{N}",
        {of(0, "position at the start", [](F f) { return double(f.position); }),
@@ -1121,6 +1165,19 @@ const std::vector<Claim>& claims() {
           return fig(double(Rules::SalesTax(qint64(m.v(1)), m.v(0))));
         }, true)}},
       {"which is {N} per cent unless you change it", {of(0, "the sales tax rate at first", [](F f) { return f.tax; })}},
+      {"shows sales × rate ÷ \\({N} \\+ rate\\), rounded down to a whole amount: at {N} per cent, Stock Sales of {N} show GST {N}, "
+       "one eleventh of them, and a Total income of {N}",
+       {of(0, "the number the rate is added to, to divide sales × rate by, in the accounts' tax", [](F) {
+          const qint64 sales = 1000000000;
+          return double(sales) * 10.0 / double(Rules::SalesTax(sales, 10.0)) - 10.0;
+        }),
+        rule(3, "the accounts' tax in those sales, when it is one eleventh of them", [](const Match& m) {
+          const auto tax = double(Rules::SalesTax(qint64(m.v(2)), m.v(1)));
+          return fig(m.v(2) == 11.0 * tax ? tax : NAN);
+        }),
+        rule(4, "the accounts' income from those sales, the tax taken out", [](const Match& m) {
+          return fig(m.v(2) - double(Rules::SalesTax(qint64(m.v(2)), m.v(1))));
+        })}},
 
       // ---- advertising
       {"{$}{N} on radio, {$}{N} in the newspaper and {$}{N} on television", {radio(0), paper(1), tv(2)}},
@@ -1222,11 +1279,14 @@ const std::vector<Claim>& claims() {
           return least > 2.0 / 3.0 - 0.1 && most < 2.0 / 3.0 + 0.1 ? 2.0 : NAN;
         })}},
 
-      {"each {$}{N} you spend then adds as much lift again",
+      {"lifts the week's sales unless your price sells nothing, {N} in {N} computers in stock would sell anyway, or the "
+       "stock is too small for the lift to make a whole computer",
+       {stockShareSoldAnyway(0, 1)}},
+      {"[Ee]ach {$}{N} you spend then adds as much lift again",
        {money(0, "the advertising spending that doubles its effect's first part", [](F f) { return f.advertDivisor; })}},
       {"at about {N} times the parts cost, every computer you sell earns nearly the most",
        {rule(0, "a price over the parts cost that earns nearly the most from a stock", [](const Match& m) { return fig(nearlyBestPrice(m.v(0))); })}},
-      {"Once the week's orders pass {N} times it, the warning cuts morale before the run is built", {warning(0)}},
+      {"Once the week's orders pass {N} times it, going on past the warning cuts morale before the run", {warning(0)}},
 
       // ---- the accounts of the first week
       {"parts for {N} computers that the company starts with", {partsFor(0)}},
@@ -1492,9 +1552,13 @@ const std::vector<Claim>& claims() {
           const bool noMore = startRun(m, 1).passed <= startRun(m, 0).passed;
           return fig(noMore && m.v(1) > m.v(0) ? m.v(1) : NAN);
         })}},
-      {"lifts that week's sales, even a very small one, and each {$}{N} spent adds as much again\\. The lift is biggest in "
+      {"lifts that week's sales, even a very small one, unless your price sells nothing \\(about {N} times the parts cost or "
+       "more\\), {N} out of every {N} computers in stock would sell anyway \\(no week sells more\\), or your stock is too "
+       "small for the lift to add up to a whole computer\\. Each {$}{N} spent adds as much again\\. The lift is biggest in "
        "weeks of low demand",
-       {money(0, "the advertising spending that doubles its effect's first part, when the weakest week gains most", [](F f) {
+       {of(0, "the price over the parts cost from which nothing sells", [](F f) { return 1.0 / f.priceFactorFloor; }),
+        stockShareSoldAnyway(1, 2),
+        money(3, "the advertising spending that doubles its effect's first part, when the weakest week gains most", [](F f) {
           double before = INFINITY;
           for (double d : f.trends) {  // from the weakest demand up
             const double lift = marketingFactor(0, d);
@@ -1525,12 +1589,39 @@ const std::vector<Claim>& claims() {
         rule(2, "the accounts' income from that sale, the tax taken out", [](const Match& m) {
           return fig(m.v(1) - double(Rules::SalesTax(qint64(m.v(1)), m.v(0))));
         }, true)}},
-      {"about \\({N} \\+ {N}\\) ÷ {N} of a run no bigger than the capability",
-       {of(0, "the efficiency of an order within the capability", [](F) { return Rules::StaffEfficiency(24, 20); }),
-        startMorale(1),
-        of(2, "efficiency and morale are averaged over this many", [](F) {
+      {"a run of {N} passes the whole part of {N} × \\({N} \\+ {N}\\) ÷ {N}, which is {N}, so the share is {N} ÷ {N}",
+       {rule(1, "the run the sentence names first", [](const Match& m) { return fig(m.v(0)); }),
+        rule(2, "the efficiency of that run with the starting team", [](const Match& m) {
+          return fig(Rules::StaffEfficiency(game->capability, qint64(m.v(0))));
+        }),
+        startMorale(3),
+        of(4, "efficiency and morale are averaged over this many", [](F) {
           return 1.0 / Rules::RunOutcome(1000000, 1.0, 0.0).percentage;
+        }),
+        startRunPassed(5, 0), startRunPassed(6, 0),
+        rule(7, "the run the sentence names first", [](const Match& m) { return fig(m.v(0)); })}},
+
+      // ---- what the pass count makes of the parts cost
+      {"with the starting team and morale a run of {N} passes only {N}, so a Unit Cost of {N} puts about {N} of parts behind "
+       "each computer you can sell, and wages and rent come on top\\. Would a price of {N} cover all of that",
+       {startRunPassed(1, 0),
+        rule(2, "a parts cost of one computer that a game can have", [](const Match& m) {
+          return fig(m.v(2) >= double(game->cheapestComputer) && m.v(2) <= double(game->dearestComputer) ? m.v(2) : NAN);
+        }),
+        rule(3, "the parts of that run over the computers of it that pass", [](const Match& m) {
+          return fig(m.v(2) * m.v(0) / double(startRun(m, 0).passed));
+        }),
+        rule(4, "the price a new game starts with, when it is below the parts behind each computer that passes", [](const Match& m) {
+          const double behind = m.v(2) * m.v(0) / double(startRun(m, 0).passed);
+          return fig(double(game->startPrice) < behind ? double(game->startPrice) : NAN);
         })}},
+      {"with an order equal to capability, how many of the {N} computers pass", {capability(0)}},
+      {"With a parts cost of {$}{N} a computer and {N} computers ordered each week, the computers that fail at the starting "
+       "morale cost the company {$}{N} a week",
+       {rule(2, "the parts of the computers that fail in that run at the start, the order played through the office", [](const Match& m) {
+          return fig(double(startRun(m, 1).failed) * m.v(0));
+        }, true)}},
+      {"wage bill in that box as soon as it opens \\({$}{N} at the start\\)", {wageBill(0)}},
 
       // ---- the secretary's answers
       {"[Aa] run above {N} fails more", {of(0, "the largest run without extra failures at the start", [](F f) { return largestFullRun(f); })}},
@@ -1633,6 +1724,9 @@ const std::vector<Claim>& claims() {
       {"efficiency falls below {N}, a big order may need temporary staff at the weekly close, which costs you {$}{N}",
        {of(0, "the efficiency below which temporary staff may be needed", [](F f) { return f.temporaryStaffBelow; }),
         money(1, "the temporary staff's bill", [](F f) { return double(f.eventAmount[5]); })}},
+      {"your last run was more than a {N} bigger than your staff capability",
+       {of(0, "a run more than one Nth of the capability above it makes the Employment Agency say production staff are short",
+           [](F) { return 1.0 / agencyShortAbove(); })}},
   };
   return list;
 }
