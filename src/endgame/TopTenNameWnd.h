@@ -4,7 +4,8 @@
 // the name in Globals::TopTenName (the typed text in title case, or the
 // company's name for nothing typed, a name that shows nothing or a rejected
 // word); the close box leaves the company's name. Escape does nothing: the
-// table needs a name. The field takes no more whole characters than the table keeps.
+// table needs a name. The field takes no more whole characters than the
+// table keeps.
 
 #include <QDialog>
 

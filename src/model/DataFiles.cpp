@@ -46,9 +46,9 @@ class OneMessage {
 };
 
 // How a data file is read: its name, the name its messages give it, its head
-// lines, the records it may hold, the records the game needs
-// from it (fewer is a damaged file), and whether its damage is told once a
-// run (a file read again at every game).
+// lines, the records it may hold, the records the game needs from it (fewer
+// is a damaged file), and whether its damage is told once a run (a file
+// read again at every game).
 struct DataFile {
   QString file;
   QString shown;
@@ -311,6 +311,8 @@ StarRecords ReadStarRecords(const QStringList& lines, int headLines, qint64 limi
   StarRecords out;
   qsizetype i = 0;
   const qsizetype n = lines.size();
+  // A record's first line, and each of its head lines, is never blank.
+  const int neverBlank = std::max(headLines, 1);
   while (true) {
     while (i < n && platform::showsNothing(lines.at(i))) ++i;
     if (i >= n) break;
@@ -318,8 +320,6 @@ StarRecords ReadStarRecords(const QStringList& lines, int headLines, qint64 limi
       out.cutShort = true;
       break;
     }
-    // The record's first line, and each of its head lines, is never blank.
-    const int neverBlank = std::max(headLines, 1);
     StarRecord r;
     bool closed = false;
     while (i < n) {

@@ -29,6 +29,17 @@ bool drawsASign(char32_t c) {
          c == 0x08E2 || c == 0x110BD || c == 0x110CD;
 }
 
+// Whether a character leaves nothing to see where it stands.
+bool isInvisible(char32_t c) {
+  if (QChar::isSpace(c)) return true;
+  const QChar::Category category = QChar::category(c);
+  if (category == QChar::Other_Control) return true;
+  if (category == QChar::Other_Format) return !drawsASign(c);
+  return c == 0x034F || c == 0x115F || c == 0x1160 || c == 0x17B4 || c == 0x17B5 || (c >= 0x180B && c <= 0x180F) ||
+         (c >= 0x2060 && c <= 0x206F) || c == 0x2800 || c == 0x3164 || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFFA0 ||
+         (c >= 0xFFF0 && c <= 0xFFF8) || (c >= 0xE0000 && c <= 0xE0FFF);
+}
+
 // Whether a surrogate pair starts at i.
 bool pairAt(const QString& text, qsizetype i) {
   return i + 1 < text.size() && text[i].isHighSurrogate() && text[i + 1].isLowSurrogate();
@@ -70,16 +81,6 @@ bool isDirectionControl(char32_t c) {
 QString plainName(const QString& text) { return clean(text, false); }
 
 QString plainLines(const QString& text) { return clean(text, true); }
-
-bool isInvisible(char32_t c) {
-  if (QChar::isSpace(c)) return true;
-  const QChar::Category category = QChar::category(c);
-  if (category == QChar::Other_Control) return true;
-  if (category == QChar::Other_Format) return !drawsASign(c);
-  return c == 0x034F || c == 0x115F || c == 0x1160 || c == 0x17B4 || c == 0x17B5 || (c >= 0x180B && c <= 0x180F) ||
-         (c >= 0x2060 && c <= 0x206F) || c == 0x2800 || c == 0x3164 || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFFA0 ||
-         (c >= 0xFFF0 && c <= 0xFFF8) || (c >= 0xE0000 && c <= 0xE0FFF);
-}
 
 bool showsNothing(const QString& text) {
   const qsizetype n = text.size();

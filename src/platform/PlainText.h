@@ -35,18 +35,14 @@ QString plainName(const QString& text);
 // cleans a name, keeping its line ends: every CR and LF stays where it was.
 QString plainLines(const QString& text);
 
-// Whether a character leaves nothing to see where it stands: a blank of any
-// kind (the no-break, ideographic, thin and other Unicode spaces, line
-// breaks and separators), a control, a format character that draws no sign
-// (zero-width spaces and joiners, the word joiner, a byte-order mark, a soft
-// hyphen, the direction marks, the tags), a character that fonts leave
-// empty by definition (variation selectors, the combining grapheme joiner,
-// the Hangul fillers) or the blank Braille cell.
-bool isInvisible(char32_t c);
-
-// Whether text shows nothing: every character of it is invisible; an empty
-// text shows nothing too. Half a character (a lone surrogate) shows as a mark
-// of its own.
+// Whether text shows nothing: every character of it is a blank of any kind
+// (the no-break, ideographic, thin and other Unicode spaces, line breaks and
+// separators), a control, a format character that draws no sign (zero-width
+// spaces and joiners, the word joiner, a byte-order mark, a soft hyphen, the
+// direction marks, the tags), a character that fonts leave empty by
+// definition (variation selectors, the combining grapheme joiner, the Hangul
+// fillers) or the blank Braille cell; an empty text shows nothing too. Half
+// a character (a lone surrogate) shows as a mark of its own.
 bool showsNothing(const QString& text);
 
 // A name where an empty one has a meaning (the company's, the newspaper's):

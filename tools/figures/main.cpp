@@ -1166,7 +1166,7 @@ const std::vector<Claim>& claims() {
         }, true)}},
       {"which is {N} per cent unless you change it", {of(0, "the sales tax rate at first", [](F f) { return f.tax; })}},
       {"shows sales × rate ÷ \\({N} \\+ rate\\), rounded down to a whole amount: at {N} per cent, Stock Sales of {N} show GST {N}, "
-       "one eleventh of them, and a Total income of {N}",
+       "one eleventh of them, and the Total row under Income shows {N}",
        {of(0, "the number the rate is added to, to divide sales × rate by, in the accounts' tax", [](F) {
           const qint64 sales = 1000000000;
           return double(sales) * 10.0 / double(Rules::SalesTax(sales, 10.0)) - 10.0;
