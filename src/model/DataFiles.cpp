@@ -40,6 +40,18 @@ class OneMessage {
     Globals::AdviceDamageTold.append(file);
     tell(text);
   }
+  // A missing file that is read again at every game is told at every
+  // reading, but once while the program starts with a game handed to it.
+  void tellAbsence(const QString& file, const QString& text) {
+    if (auto& told = Globals::AdviceAbsenceToldAtStart) {
+      if (told->contains(file)) {
+        m_Told = true;
+        return;
+      }
+      told->append(file);
+    }
+    tell(text);
+  }
 
  private:
   bool m_Told = false;
@@ -66,7 +78,9 @@ struct DataFile {
 std::optional<std::vector<StarRecord>> readRecords(const DataFile& f, OneMessage& message) {
   const QString path = Resources::Path(f.file);
   if (!QFileInfo::exists(path)) {
-    message.tell(f.shown + QStringLiteral(" file missing."));
+    const QString text = f.shown + QStringLiteral(" file missing.");
+    if (f.damageOnceARun) message.tellAbsence(f.file, text);
+    else message.tell(text);
     return std::nullopt;
   }
   const auto corrupted = [&] {
@@ -219,14 +233,30 @@ QImage decodePicture(const QString& name, OneMessage& message) {
   return image;
 }
 
+// What an advice file's records are to the game: remarks kept in their
+// places, each the remark of its week turn (one emptied on purpose leaves
+// that week without one), or advice sold one after another, where a record
+// that shows nothing would be sold as an advice of nothing.
+enum class Advice { Remarks, Sold };
+
 // An advice file: one text a record, its "*" line kept; fewer than needed
 // records is a damaged file, told once a run as the file is read at every
-// game.
-void appendAdvice(const QString& file, StaffDialogClass& target, qint64 needed) {
+// game. Advice that is sold passes over a record that shows nothing (a "*"
+// straight after a "*", or one too many at the end): the file is damaged.
+void appendAdvice(const QString& file, StaffDialogClass& target, qint64 needed, Advice kind) {
   OneMessage message;
   const auto records = readRecords({file, file, 0, FileLimits::kDataFileRecords, needed, true}, message);
   if (!records) return;
-  for (const auto& r : *records) target.Dialogs.push_back(StarRecordText(r, true, false));
+  bool empty = false;
+  for (const auto& r : *records) {
+    QString text = StarRecordText(r, true, false);
+    if (kind == Advice::Sold && platform::showsNothing(text)) {
+      empty = true;
+      continue;
+    }
+    target.Dialogs.push_back(std::move(text));
+  }
+  if (empty) message.tellOnceARun(file, file + QStringLiteral(" file corrupted."));
 }
 
 }  // namespace
@@ -396,12 +426,12 @@ void LoadHeadlines() {
 void LoadStaffDialog(qint64 n) {
   auto& target = holder(checkedAt(StaffDialogs, n));
   appendAdvice(QStringLiteral("staffdialog_") + QString::number(n) + QStringLiteral(".txt"), target,
-               kStaffRemarksNeeded);
+               kStaffRemarksNeeded, Advice::Remarks);
 }
 
 void LoadMarketingAdvice() {
   // The analyst's advice runs out whenever it runs out: no number is needed.
-  appendAdvice(QStringLiteral("MarketingAdvice.txt"), holder(MarketingAdvice), 0);
+  appendAdvice(QStringLiteral("MarketingAdvice.txt"), holder(MarketingAdvice), 0, Advice::Sold);
 }
 
 void LoadWorksheets() {

@@ -110,9 +110,15 @@ QString StarRecordText(const StarRecord& record, bool keepTerminator, bool subst
 // read, and what it holds is kept. A loader shows at most one message, the
 // first problem it meets, however many records or pictures fail.
 //
+// The marketing advice is sold one piece after another: a record of it that
+// shows nothing (a "*" straight after a "*", or one too many at the end) is
+// passed over, and the file is damaged. A staff remark emptied, its "*"
+// left, stays in its place: that week's turn has no remark.
+//
 // The staff remarks and the marketing advice are read again at every new or
 // opened game; the damage of such a file is told once a run
-// (AdviceDamageTold), its absence at every reading.
+// (AdviceDamageTold), its absence at every reading but where the program
+// starts with a game handed to it (AdviceAbsenceToldAtStart).
 //
 // The catalogue decodes each picture once, and leaves the game's eight parts
 // in the part lists whatever the file holds: a catalogue with fewer is told

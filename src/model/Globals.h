@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QImage>
@@ -53,6 +54,10 @@ inline qint64 intitialinstruction = 0;
 inline qint64 IntitialSecretaryInstruction = 0;
 inline bool AnswerFileDamageTold = false;  // a damaged answer file is told once a run
 inline QStringList AdviceDamageTold;       // the advice files whose damage was told this run
+// While the program starts with a game handed to it: the advice files whose
+// absence was told as its first new game read them, so that the opened game
+// reading them straight after tells it no more. Nothing at any other time.
+inline std::optional<QStringList> AdviceAbsenceToldAtStart;
 inline bool mdown = false;
 
 // Position and size of the browser page that was last moved, resized or

@@ -70,6 +70,7 @@ void ResetToLaunchValues() {
   IntitialSecretaryInstruction = 0;
   AnswerFileDamageTold = false;
   AdviceDamageTold.clear();
+  AdviceAbsenceToldAtStart.reset();
   mdown = false;
   BrowserLeft = BrowserTop = BrowserWidth = BrowserHeight = 0;
 }

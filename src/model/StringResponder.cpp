@@ -66,6 +66,18 @@ bool occursIn(const QString& key, const QString& question) {
   return !key.isEmpty() && question.contains(key, Qt::CaseInsensitive);
 }
 
+// An answer file's first kMaxFileBytes + 1 bytes, or all of them when it
+// has fewer; a file that is missing or cannot be read throws.
+QByteArray answerFileBytes(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly))
+    throw std::runtime_error("answer file cannot be opened: " + path.toStdString());
+  QByteArray bytes = file.read(StringResponder::kMaxFileBytes + 1);
+  if (file.error() != QFileDevice::NoError)
+    throw std::runtime_error("answer file unreadable: " + path.toStdString());
+  return bytes;
+}
+
 }  // namespace
 
 void StringResponder::AddResponse(const QString& key, const QString& answer) {
@@ -96,13 +108,28 @@ QString StringResponder::FindMatch(const QString& question) const {
 
 bool StringResponder::LoadFromFile(const QString& path, const QString& alternativeSeparator,
                                    const QString& fieldSeparator) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
-    throw std::runtime_error("answer file cannot be opened: " + path.toStdString());
-  const QByteArray bytes = file.read(kMaxFileBytes + 1);
-  if (file.error() != QFileDevice::NoError)
-    throw std::runtime_error("answer file unreadable: " + path.toStdString());
-  return LoadFromBytes(bytes, alternativeSeparator, fieldSeparator);
+  return LoadFromBytes(answerFileBytes(path), alternativeSeparator, fieldSeparator);
+}
+
+StringResponder::ReadAnswers StringResponder::ReadAnswerFile(const QString& path, const QString& alternativeSeparator,
+                                                             const QString& fieldSeparator) {
+  // The last file read and what it gave. Comparing its bytes costs far less
+  // than parsing them again, and no change of the file, however small, can
+  // pass unseen.
+  struct LastRead {
+    QByteArray bytes;
+    QString alternativeSeparator, fieldSeparator;
+    ReadAnswers read;
+  };
+  static LastRead last;
+  QByteArray bytes = answerFileBytes(path);
+  if (last.read.answers && bytes == last.bytes && alternativeSeparator == last.alternativeSeparator &&
+      fieldSeparator == last.fieldSeparator)
+    return last.read;
+  auto answers = std::make_shared<StringResponder>();
+  const bool whole = answers->LoadFromBytes(bytes, alternativeSeparator, fieldSeparator);
+  last = {std::move(bytes), alternativeSeparator, fieldSeparator, {std::move(answers), whole}};
+  return last.read;
 }
 
 bool StringResponder::LoadFromBytes(const QByteArray& bytes, const QString& alternativeSeparator,

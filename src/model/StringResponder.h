@@ -12,6 +12,8 @@
 // with an empty answer field gives nothing; text after a second TAB is
 // ignored. Fields are trimmed, alternatives are not.
 
+#include <memory>
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -26,6 +28,9 @@ class StringResponder {
   // Most bytes read of an answer file.
   static constexpr qint64 kMaxFileBytes = 4 * 1024 * 1024;
 
+  StringResponder() = default;
+  StringResponder(const StringResponder&) = default;
+  StringResponder& operator=(const StringResponder&) = default;
   virtual ~StringResponder() = default;
 
   // Appends key to SearchFor and answer to RespondWith, unchanged.
@@ -58,6 +63,19 @@ class StringResponder {
   // cannot be read throws std::runtime_error and adds nothing.
   virtual bool LoadFromFile(const QString& path, const QString& alternativeSeparator,
                             const QString& fieldSeparator);
+  // What an answers file gave: its answers, shared by every reading of the
+  // same bytes, and whether the whole file was taken (as LoadFromFile tells).
+  struct ReadAnswers {
+    std::shared_ptr<const StringResponder> answers;
+    bool whole = false;
+  };
+  // The answers of the file at path, as LoadFromFile reads them into an
+  // empty responder. The file is read at every call, so an edit shows at the
+  // next one; where its bytes and the separators are those of the call
+  // before, what they gave then is handed out again, not parsed anew (a
+  // copy of the answers shares their texts). Throws as LoadFromFile does.
+  static ReadAnswers ReadAnswerFile(const QString& path, const QString& alternativeSeparator,
+                                    const QString& fieldSeparator);
   // What LoadFromFile does with the bytes it reads: a file's first
   // kMaxFileBytes + 1 bytes, or all of them when it has fewer.
   bool LoadFromBytes(const QByteArray& bytes, const QString& alternativeSeparator, const QString& fieldSeparator);

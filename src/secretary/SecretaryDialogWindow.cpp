@@ -121,13 +121,16 @@ void SecretaryDialogWindow::Event_Open() {
     App::QuitWithStatus(1);
     return;
   }
-  auto responder = std::make_unique<StringResponder>();
+  // The file is read at every opening, so a teacher's edit shows at the
+  // next meeting; the same bytes as last time are not parsed again.
+  const StringResponder::ReadAnswers read =
+      StringResponder::ReadAnswerFile(answers, QStringLiteral("/"), QStringLiteral("\t"));
+  auto responder = std::make_unique<StringResponder>(*read.answers);
   // A damaged answer file (too large, no text, or without an answer for a
   // question that holds no key, an empty one among them) is told once a run;
   // she answers with what could be read of it, and where that gives nothing,
   // says she cannot help.
-  const bool whole = responder->LoadFromFile(answers, QStringLiteral("/"), QStringLiteral("\t"));
-  if ((!whole || responder->RandomResponse().isEmpty()) && !Globals::AnswerFileDamageTold) {
+  if ((!read.whole || responder->RandomResponse().isEmpty()) && !Globals::AnswerFileDamageTold) {
     Globals::AnswerFileDamageTold = true;
     platform::prompts().ok(QStringLiteral("Responses.txt file corrupted."));
   }

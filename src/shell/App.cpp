@@ -204,10 +204,17 @@ void App::InstallOfficeWindow() {
 
 void App::Start(const QStringList& arguments) {
   const QString document = arguments.value(1);
-  QTimer::singleShot(0, this, [document] {
-    Event_Open();
-    if (!document.isEmpty()) platform::guard([&] { Event_OpenDocument(document); });
-  });
+  QTimer::singleShot(0, this, [document] { StartUp(document); });
+}
+
+void App::StartUp(const QString& document) {
+  // With a game handed over, the first new game and the opened game read
+  // the advice files one straight after the other: a missing one is told
+  // once.
+  if (!document.isEmpty()) Globals::AdviceAbsenceToldAtStart = QStringList();
+  Event_Open();
+  if (!document.isEmpty()) platform::guard([&] { Event_OpenDocument(document); });
+  Globals::AdviceAbsenceToldAtStart.reset();
 }
 
 bool App::event(QEvent* event) {

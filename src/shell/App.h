@@ -37,9 +37,12 @@ class App : public platform::GuardedApplication {
   // another one (tests).
   static App* instance();
 
-  // Runs Event_Open from the event loop and then, once it has returned,
-  // opens the game named by the first argument, if any.
+  // Runs StartUp from the event loop with the game named by the first
+  // argument, if any.
   void Start(const QStringList& arguments);
+  // Event_Open and then, once it has returned, opens document, if any: its
+  // first new game and the opened game tell a missing advice file once.
+  static void StartUp(const QString& document);
 
   // Early start-up steps, in order.
   static void InstallMenuBar();      // the one menu bar, and Quit's standard action

@@ -464,7 +464,11 @@ TEST_F(DataFiles, BodyTextsFollowTheStarRules) {
       const bool head = QByteArray(file) == "Newspaper.txt" || QByteArray(file) == "WorksheetsJnr.txt";
       QString expected = QString::fromUtf8(c.other);
       if (QByteArray(file) == "WorksheetsJnr.txt") expected.replace(QLatin1Char('$'), QStringLiteral("£"));
-      EXPECT_EQ(texts(QString::fromUtf8(file), (head ? "Head\n" : "") + c.body + "*\n"), QStringList{expected})
+      // An advice of nothing is never sold: the analyst passes it over.
+      const QStringList read = QByteArray(file) == "MarketingAdvice.txt" && expected == QLatin1String("\n")
+                                   ? QStringList()
+                                   : QStringList{expected};
+      EXPECT_EQ(texts(QString::fromUtf8(file), (head ? "Head\n" : "") + c.body + "*\n"), read)
           << c.name << " in " << file;
     }
   }
@@ -875,6 +879,50 @@ TEST_F(DataFiles, AnAdviceFilesDamageIsToldOnceARunAndItsAbsenceAtEveryGame) {
   GameState::GameStateDefaults();
   EXPECT_EQ(shown(prompts.messages()), shown({"staffdialog_0.txt file corrupted.", "staffdialog_2.txt file missing.",
                                               "staffdialog_2.txt file missing."}));
+}
+
+// A "*" straight after a "*", or one too many at the end, makes an advice of
+// nothing: the analyst never sells it. The record is passed over and the
+// file told as damaged, once a run; the advice that follows is sold as the
+// next one.
+TEST_F(DataFiles, AMarketingAdviceThatShowsNothingIsPassedOverAndToldOnceARun) {
+  const QString file = QStringLiteral("MarketingAdvice.txt");
+  const QString allDone = QStringLiteral("I believe that's all the advice I can give you for now.");
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+    QStringList advice;
+    bool told;
+  };
+  const Case cases[] = {
+      {"a star straight after a star", "Advertise.\n*\n*\nPrice low.\n*\n", {"Advertise.\n\n", "Price low.\n\n"}, true},
+      {"a star too many at the end", "Advertise.\n*\nPrice low.\n*\n*\n", {"Advertise.\n\n", "Price low.\n\n"}, true},
+      {"a star first", "*\nAdvertise.\n*\nPrice low.\n*\n", {"Advertise.\n\n", "Price low.\n\n"}, true},
+      {"blank and invisible lines between two stars", "Advertise.\n*\n\n \t\n\xE2\x80\x8B\n*\nPrice low.\n*\n",
+       {"Advertise.\n\n", "Price low.\n\n"}, true},
+      {"stars only", "*\n*\n*\n", {}, true},
+      {"an advice that is a star", "Advertise.\n*\n *\n*\n", {"Advertise.\n\n", " \n*\n"}, false},
+      {"well formed", "Advertise.\n*\nPrice low.\n*\n", {"Advertise.\n\n", "Price low.\n\n"}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    write(file, c.bytes);
+    Globals::AdviceDamageTold.clear();  // a new run
+    for (int game = 1; game <= 2; ++game) {
+      SCOPED_TRACE(game);
+      prompts.shown.clear();
+      GameState::ResetToLaunchValues();
+      Globals::MarketingAdvice = std::make_shared<StaffDialogClass>();
+      Globals::LoadMarketingAdvice();
+      EXPECT_EQ(shown(prompts.messages()), game == 1 && c.told ? shown({file + QStringLiteral(" file corrupted.")}) : "");
+      EXPECT_EQ(shown(toList(Globals::MarketingAdvice->Dialogs)), shown(c.advice));
+      // Every advice sold shows something, each at its price.
+      QStringList sold;
+      for (qsizetype ask = 0; ask <= c.advice.size(); ++ask) sold << Globals::MarketingAdvice->GetAdviceDialog();
+      EXPECT_EQ(shown(sold), shown(c.advice + QStringList{allDone}));
+      EXPECT_EQ(GameState::CurrentMiscCosts, 50 * c.advice.size());
+    }
+  }
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -161,6 +162,47 @@ TEST_F(StringResponderTest, AMissingOrUnreadableFileThrowsAndAddsNothing) {
     EXPECT_TRUE(r.SearchFor().isEmpty());
     EXPECT_EQ(r.RandomResponse(), list({"held"}));
   }
+}
+
+// The secretary reads her answers file at every meeting. Bytes read before
+// are not parsed again; any change of the file, however small, is: each
+// reading gives what LoadFromFile gives for the file as it stands.
+TEST_F(StringResponderTest, AnAnswersFileIsParsedAgainOnlyWhenItsBytesChange) {
+  const QString slash = QStringLiteral("/"), tab = QStringLiteral("\t");
+  const QByteArray first = "price/cost\tAsk the bank.\n\tPardon?\n";
+  const struct Step {
+    const char* name;
+    QByteArray bytes;
+    QString alternatives;
+    bool parsed;  // anew, not handed out again
+  } steps[] = {
+      {"the first reading", first, slash, true},
+      {"the same bytes", first, slash, false},
+      {"one letter changed, the same size", "prize/cost\tAsk the bank.\n\tPardon?\n", slash, true},
+      {"a line added", "prize/cost\tAsk the bank.\n\tPardon?\nloan\tSee the bank.\n", slash, true},
+      {"back to the first bytes", first, slash, true},
+      {"another separator between alternatives", first, QStringLiteral("|"), true},
+      {"damaged: a NUL", QByteArray("loan\tSee the bank.\n") + '\0', slash, true},
+      {"damaged, the same bytes", QByteArray("loan\tSee the bank.\n") + '\0', slash, false},
+      {"an empty file", QByteArray(), slash, true},
+  };
+  std::shared_ptr<const StringResponder> before;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    const QString path = write(step.bytes);
+    const StringResponder::ReadAnswers read = StringResponder::ReadAnswerFile(path, step.alternatives, tab);
+    ASSERT_TRUE(read.answers);
+    EXPECT_EQ(read.answers != before, step.parsed);
+    StringResponder loaded;
+    EXPECT_EQ(read.whole, loaded.LoadFromFile(path, step.alternatives, tab));
+    EXPECT_EQ(read.answers->SearchFor(), loaded.SearchFor());
+    EXPECT_EQ(read.answers->RespondWith(), loaded.RespondWith());
+    EXPECT_EQ(read.answers->RandomResponse(), loaded.RandomResponse());
+    before = read.answers;
+  }
+  // A file that is gone is read no more than LoadFromFile reads it.
+  EXPECT_THROW(StringResponder::ReadAnswerFile(dirPath() + QStringLiteral("/none.txt"), slash, tab),
+               std::runtime_error);
 }
 
 TEST_F(StringResponderTest, ADamagedFileGivesTheWholeLinesWithinTheLimits) {

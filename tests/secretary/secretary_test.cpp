@@ -498,5 +498,40 @@ TEST_F(MeetingTest, ADamagedAnswerFileIsToldOnceARunAndEveryQuestionIsAnswered) 
   }
 }
 
+// A teacher edits her answers between two meetings: the next meeting holds
+// the edit, however small, and a damaged file is told once a run whether it
+// is read afresh or as it was read before.
+TEST_F(MeetingTest, AnEditedAnswersFileIsHersAtTheNextMeeting) {
+  UseResources(resources.path());
+  Preferences::SpeechOn = false;
+  const QString corrupted = QStringLiteral("Responses.txt file corrupted.");
+  const struct Meeting {
+    const char* name;
+    QByteArray file;
+    const char* answer;  // to "what is a quid?"
+    bool told;
+  } meetings[] = {
+      {"first", "quid\tA quid is one pound.\n\tPardon?\n", "A quid is one pound.", false},
+      {"the answer edited, the same size", "quid\tA quid is one euro.\n\tPardon?\n", "A quid is one euro.", false},
+      {"the key edited", "quiz\tA quiz has questions.\n\tPardon?\n", "Pardon?", false},
+      {"the fallbacks deleted", "quid\tA quid is one pound.\n", "A quid is one pound.", true},
+      {"as it was", "quid\tA quid is one pound.\n", "A quid is one pound.", false},
+      {"damaged otherwise", "quid\tA quid is a coin.\n", "A quid is a coin.", false},
+      {"mended", "quid\tA quid is one pound.\n\tPardon?\n", "A quid is one pound.", false},
+  };
+  for (const Meeting& m : meetings) {
+    SCOPED_TRACE(m.name);
+    QFile::remove(QDir(resources.path()).filePath(QStringLiteral("Responses.txt")));
+    PutResource(QStringLiteral("Responses.txt"), m.file);
+    prompts.shown.clear();
+    SecretaryDialogWindow& w = Open();
+    EXPECT_EQ(prompts.messages(), m.told ? QStringList{corrupted} : QStringList());
+    Ask(w, QStringLiteral("what is a quid?"));
+    EXPECT_EQ(w.Discussion()->toPlainText(), QString::fromUtf8(m.answer));
+    w.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
 }  // namespace
 }  // namespace secretary_tests

@@ -195,6 +195,39 @@ TEST_F(DocumentTest, AShortStaffFileIsToldOnceARun) {
   EXPECT_EQ(Globals::StaffDialogs.at(1)->Dialogs.size(), 1u);
 }
 
+// A missing staff or advice file is told at every reading, as each new or
+// opened game reads it; but the program started with a saved game reads it
+// for its first new game and for the opened game straight after: it is told
+// once there.
+TEST_F(DocumentTest, AMissingAdviceFileIsToldOnceAtAStartWithASavedGame) {
+  putResource("staffdialog_0.txt", "Hire early.\n*\nPay fairly.\n*\nKeep them.\n*\n");
+  putResource("staffdialog_1.txt", "Test each unit.\n*\nKeep the line busy.\n*\nFix the faults.\n*\n");
+  QFile::remove(QDir(resources.path()).filePath("staffdialog_2.txt"));
+  QFile::remove(QDir(resources.path()).filePath("MarketingAdvice.txt"));
+  const QStringList missing{"staffdialog_2.txt file missing.", "MarketingAdvice.txt file missing."};
+  const auto told = [this, &missing] {
+    QStringList t = prompts.messages();
+    t.removeIf([&missing](const QString& m) { return !missing.contains(m); });
+    return t;
+  };
+  prompts.shown.clear();
+  App::StartUp(game);
+  EXPECT_EQ(told(), missing);
+  EXPECT_EQ(GameState::CurrentCapital, 12345) << "the game handed over is open";
+  // Later games read the files again, and tell it again.
+  prompts.shown.clear();
+  prompts.files.push_back(game);
+  choose("FileOpen");
+  EXPECT_EQ(told(), missing);
+  prompts.shown.clear();
+  choose("FileNew");
+  EXPECT_EQ(told(), missing);
+  // A start without a game reads them once.
+  prompts.shown.clear();
+  App::StartUp(QString());
+  EXPECT_EQ(told(), missing);
+}
+
 TEST_F(DocumentTest, WhatIsNoGameChangesNothing) {
   const QString notes = QDir(games.path()).filePath("notes.marlet");
   {

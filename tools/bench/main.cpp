@@ -9,7 +9,8 @@
 // last line names the figure that comes closest to (or furthest past) its
 // goal. Each window's baseline is plain Qt with the same controls at the same
 // places over the same picture at the same size, timed in the same run and
-// the same way. Start-up and memory are measured in fresh child processes of
+// the same way; what a window draws at its first paint (the market graph),
+// its baseline draws too, with plain QPainter calls. Start-up and memory are measured in fresh child processes of
 // this same program; the rest in this process. Without a display the
 // children and the windows run on Qt's offscreen platform. The exit status is
 // 0 when every figure meets its goal, 1 otherwise.
@@ -17,6 +18,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -64,6 +66,7 @@
 #include <QTextEdit>
 
 #include "advisers/FileWindow.h"
+#include "advisers/GraphClass.h"
 #include "advisers/MarketingWindow.h"
 #include "advisers/StaffDialogWindow.h"
 #include "browser/accounts/AccountingWindow.h"
@@ -221,6 +224,13 @@ QWidget* widget(W* w) {
   return static_cast<QWidget*>(w);
 }
 
+// A control's drawing made the plain way: where it stands, and what makes it
+// in the plain copy.
+struct PlainDrawing {
+  QRect place;
+  std::function<void(QWidget* plain)> make;
+};
+
 // Every window the player can open, opened as the game opens it, not yet shown.
 struct WindowRow {
   const char* name;
@@ -228,6 +238,11 @@ struct WindowRow {
   // The pictures the window makes as it opens beyond its look (a scene's
   // floor), made the plain way in its plain copy; none when empty.
   std::function<void(QWidget* plain, const QImage& look)> pictures = {};
+  // What the window draws at its first paint beyond its look (the market
+  // graph): given the window, shown, it hides the control that draws, so
+  // that the look is taken without it, and gives what draws the same lines
+  // in the plain copy with plain QPainter calls; none when empty.
+  std::function<PlainDrawing(QWidget* ours)> drawing = {};
 };
 
 // A scene's floor: the top 400 rows of its look, copied into a picture of
@@ -243,6 +258,69 @@ std::function<void(QWidget*, const QImage&)> floorPicture(QImage::Format format)
     shown->setGeometry(0, 0, floor.width(), floor.height());
     shown->setPixmap(QPixmap::fromImage(floor));
   };
+}
+
+// The market graph the plain way: a white ground, the grey grid, the red
+// curve through the page's points, the black cursor and frame, drawn with
+// QPainter's plain calls from lines worked out before it is made.
+class PlainGraph final : public QWidget {
+ public:
+  PlainGraph(QWidget* parent, QVector<QLineF> grid, QVector<QLineF> curve, std::optional<QLineF> cursor)
+      : QWidget(parent), m_Grid(std::move(grid)), m_Curve(std::move(curve)), m_Cursor(cursor) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    p.setPen(QColor(0xE1, 0xE1, 0xE1));
+    p.drawLines(m_Grid);
+    p.setPen(QPen(QColor(0xDD, 0x00, 0x00), 2));
+    p.drawLines(m_Curve);
+    if (m_Cursor) {
+      p.setPen(QPen(Qt::black, 2));
+      p.drawLine(*m_Cursor);
+    }
+    p.setPen(Qt::black);
+    p.drawRect(0, 0, width() - 1, height() - 1);
+  }
+
+ private:
+  QVector<QLineF> m_Grid, m_Curve;
+  std::optional<QLineF> m_Cursor;
+};
+
+// The market window's graph: 20 weeks across and 100,000 up, inside a margin
+// of 10, with a grid of 20 by 10. Its points and cursor are read from the
+// graph; the graph is hidden.
+PlainDrawing marketGraph(QWidget* ours) {
+  auto* graph = ours->findChild<GraphClass*>(QStringLiteral("MarketTrendGraph"));
+  if (!graph) return {};
+  graph->hide();
+  const QRect place = graph->geometry();
+  const double w = place.width(), h = place.height(), inset = 5;
+  const double xScale = (w - 10) / 20, yScale = h / 100000;
+  QVector<QLineF> grid, curve;
+  for (int i = 1; i < 10; ++i) {
+    const double y = (h - inset) - i * (h - 10) / 10;
+    grid << QLineF(inset, y, w - inset, y);
+  }
+  for (int j = 1; j < 20; ++j) {
+    const double x = inset + j * (w - 10) / 20;
+    grid << QLineF(x, h - inset, x, inset);
+  }
+  std::vector<QPointF> points;
+  for (qint64 i = 0; i <= graph->GetPointCount(); ++i)
+    if (const GraphPointClass* point = graph->GetPoint(i)) points.emplace_back(point->X * xScale + inset, h - point->Y * yScale);
+  for (std::size_t i = 1; i < points.size(); ++i) curve << QLineF(points[i - 1], points[i]);
+  std::optional<QLineF> cursor;
+  const qint64 at = graph->GetVerticalCursor();
+  if (at >= 0 && std::size_t(at) < points.size()) {
+    const double x = std::trunc(points[std::size_t(at)].x());
+    cursor = QLineF(x, 10, x, h - 10);
+  }
+  return {place, [place, grid, curve, cursor](QWidget* plain) {
+            (new PlainGraph(plain, grid, curve, cursor))->setGeometry(place);
+          }};
 }
 
 const std::vector<WindowRow>& windowRows() {
@@ -284,7 +362,7 @@ const std::vector<WindowRow>& windowRows() {
          s->LoadParameters(Resources::Girl1Pict());
          return widget(s);
        }},
-      {"the market analysis", [] { return widget(MarketingWindow::instance()); }},
+      {"the market analysis", [] { return widget(MarketingWindow::instance()); }, {}, marketGraph},
       {"the parts file", [] { return widget(FileWindow::instance()); }},
       {"the newspaper", [] { return widget(NewsWindow::instance()); }},
       {"the business log", [] { return widget(EventLogWindow::instance()); }},
@@ -340,6 +418,7 @@ struct PlainCopy {
   Qt::WindowFlags flags;
   Qt::WindowModality modality = Qt::NonModal;
   QImage look;
+  PlainDrawing drawing;  // what draws beyond the look (WindowRow::drawing)
   struct Control {
     enum Kind { Widget, Label, Button, Check, Radio, Line, Combo, Spin, PlainText, RichText, Table, ScrollBar, Slider, Tabs } kind;
     QRect place;
@@ -391,9 +470,11 @@ bool partOfTabs(const QWidget* w) {
   return stack && qobject_cast<const QStackedWidget*>(stack) && qobject_cast<const QTabWidget*>(stack->parentWidget());
 }
 
-PlainCopy plainCopyOf(QWidget* window) {
+PlainCopy plainCopyOf(QWidget* window, const WindowRow& row) {
+  // What the window draws itself is hidden first: the look is taken without it.
+  PlainDrawing drawing = row.drawing ? row.drawing(window) : PlainDrawing{};
   PlainCopy copy{window->size(), window->windowTitle(), window->windowFlags(), window->windowModality(),
-                 window->grab().toImage(), {}};
+                 window->grab().toImage(), std::move(drawing), {}};
   using C = PlainCopy::Control;
   std::map<const QTabWidget*, int> tabIndex;
   for (QWidget* w : window->findChildren<QWidget*>()) {
@@ -467,6 +548,7 @@ QWidget* makePlain(const PlainCopy& copy, const WindowRow& row) {
   picture->setGeometry(QRect(QPoint(0, 0), copy.size));
   picture->setPixmap(QPixmap::fromImage(copy.look));
   if (row.pictures) row.pictures(dialog, copy.look);
+  if (copy.drawing.make) copy.drawing.make(dialog);
   using C = PlainCopy::Control;
   std::vector<QTabWidget*> made(copy.controls.size(), nullptr);
   for (std::size_t i = 0; i < copy.controls.size(); ++i) {
@@ -792,6 +874,33 @@ class Bench {
         QStringLiteral("MiB"), 1.0);
   }
 
+  // The plain copy of the window of row, opened as the game opens it. Where
+  // the copy draws what the window draws, it must look as the window does
+  // there: the pixels that differ are told.
+  static PlainCopy copyOf(const WindowRow& row) {
+    QWidget* first = row.open();
+    first->show();
+    for (int spin = 0; spin < 1000; ++spin) QCoreApplication::processEvents();
+    const QImage shown = first->grab().toImage();
+    const PlainCopy copy = plainCopyOf(first, row);
+    dispose(first);
+    if (copy.drawing.make) {
+      QWidget* plain = makePlain(copy, row);
+      plain->show();
+      for (int spin = 0; spin < 1000; ++spin) QCoreApplication::processEvents();
+      const QImage drawn = plain->grab().toImage().convertToFormat(shown.format());
+      dispose(plain);
+      const QRect place = copy.drawing.place & shown.rect() & drawn.rect();
+      qint64 differ = 0;
+      for (int y = place.top(); y <= place.bottom(); ++y)
+        for (int x = place.left(); x <= place.right(); ++x) differ += shown.pixel(x, y) != drawn.pixel(x, y);
+      if (differ > 0)
+        std::fprintf(stderr, "marlet-bench: the plain copy of %s differs from it in %lld pixels\n", row.name,
+                     static_cast<long long>(differ));
+    }
+    return copy;
+  }
+
   // Milliseconds from making a window to its first paint.
   static inline double s_MadeMs = 0;  // of the last firstPaint, the time its window took to make
   static double firstPaint(const std::function<QWidget*()>& open) {
@@ -815,11 +924,7 @@ class Bench {
   void windows() {
     prepareCompany();
     for (const WindowRow& row : windowRows()) {
-      QWidget* first = row.open();
-      first->show();
-      for (int spin = 0; spin < 1000; ++spin) QCoreApplication::processEvents();
-      const PlainCopy copy = plainCopyOf(first);
-      dispose(first);
+      const PlainCopy copy = copyOf(row);
       std::vector<double> ours, plain;
       for (int i = 0; i < m_Runs; ++i) {
         ours.push_back(firstPaint(row.open));
@@ -840,11 +945,7 @@ class Bench {
     times = std::clamp(times, 1, 100000);
     for (const WindowRow& row : windowRows()) {
       if (!QString::fromLatin1(row.name).contains(name)) continue;
-      QWidget* first = row.open();
-      first->show();
-      for (int spin = 0; spin < 1000; ++spin) QCoreApplication::processEvents();
-      const PlainCopy copy = plainCopyOf(first);
-      dispose(first);
+      const PlainCopy copy = copyOf(row);
       double ours = 0, plain = 0, made = 0;
       for (int i = 0; i < times; ++i) {
         if (only != QLatin1String("plain")) {
