@@ -128,6 +128,7 @@ StringResponder::ReadAnswers StringResponder::ReadAnswerFile(const QString& path
     return last.read;
   auto answers = std::make_shared<StringResponder>();
   const bool whole = answers->LoadFromBytes(bytes, alternativeSeparator, fieldSeparator);
+  bytes.squeeze();  // it was read into room for the largest file taken
   last = {std::move(bytes), alternativeSeparator, fieldSeparator, {std::move(answers), whole}};
   return last.read;
 }

@@ -512,7 +512,7 @@ TEST_F(MeetingTest, AnEditedAnswersFileIsHersAtTheNextMeeting) {
     bool told;
   } meetings[] = {
       {"first", "quid\tA quid is one pound.\n\tPardon?\n", "A quid is one pound.", false},
-      {"the answer edited, the same size", "quid\tA quid is one euro.\n\tPardon?\n", "A quid is one euro.", false},
+      {"the answer edited, the same size", "quid\tA quid is one penny.\n\tPardon?\n", "A quid is one penny.", false},
       {"the key edited", "quiz\tA quiz has questions.\n\tPardon?\n", "Pardon?", false},
       {"the fallbacks deleted", "quid\tA quid is one pound.\n", "A quid is one pound.", true},
       {"as it was", "quid\tA quid is one pound.\n", "A quid is one pound.", false},
